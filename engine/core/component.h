@@ -1,0 +1,72 @@
+#pragma once
+// Behaviour attached to a game object. The world calls the hooks; a component
+// overrides the ones it needs.
+#include <memory>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+
+namespace eng {
+
+class GameObject;
+class World;
+class Collider2D;
+struct Collision2D;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *object_; }
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  /// Switching a component on or off runs OnEnable/OnDisable when its object is active.
+  void SetEnabled(bool on);
+  bool IsActiveAndEnabled() const;
+
+  /// Starts a timed sequence owned by this component's object and runs it up
+  /// to its first wait. Returns an id for StopSequence; 0 if the object is inactive.
+  int StartSequence(Sequence sequence);
+  void StopSequence(int id);
+  /// Stops every sequence this component started.
+  void StopAllSequences();
+
+  const std::shared_ptr<LifeToken>& LifetimeToken() const { return lifetime_.Token(); }
+
+  // Lifecycle hooks, in the order the world calls them.
+  virtual void OnCreate() {}   ///< Once, when the object is first active.
+  virtual void OnEnable() {}   ///< Every time the component becomes active and enabled.
+  virtual void OnStart() {}    ///< Once, just before its first frame update.
+  virtual void OnFixedUpdate() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Contact hooks run even while the component itself is disabled (only the
+  // object must be active); events arrive after the physics step.
+  virtual void OnCollisionEnter(const Collision2D&) {}
+  virtual void OnCollisionStay(const Collision2D&) {}
+  virtual void OnCollisionExit(const Collision2D&) {}
+  virtual void OnTriggerEnter(Collider2D&) {}
+  virtual void OnTriggerStay(Collider2D&) {}
+  virtual void OnTriggerExit(Collider2D&) {}
+
+  /// Called when a UI pointer event or animation event names this component's
+  /// handler; components that want string-bound handlers override it.
+  virtual bool HandleMessage(const std::string& name) { return false; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+  Lifetime lifetime_;
+};
+
+}  // namespace eng

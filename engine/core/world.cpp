@@ -1,0 +1,448 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/key_value_store.h"
+
+namespace eng {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World(WorldOptions options) : options_(options), sequences_(time) {
+  previousCurrent_ = g_current;
+  g_current = this;
+  physics_ = std::make_unique<PhysicsWorld>(*this);
+}
+
+World::~World() {
+  sequences_.StopAll();
+  // Tear down objects before the services they may use in OnDestroy.
+  for (auto& o : objects_) o->destroyPending_ = true;
+  for (auto& o : objects_) {
+    if (o->parent_ == nullptr) {
+      // Components are told in the usual order; nothing is freed yet.
+      std::vector<GameObject*> stack{o.get()};
+      while (!stack.empty()) {
+        GameObject* cur = stack.back();
+        stack.pop_back();
+        for (auto& c : cur->components_)
+          if (c->created_) c->OnDestroy();
+        for (auto* ch : cur->children_) stack.push_back(ch);
+      }
+    }
+  }
+  objects_.clear();
+  systems_.clear();
+  physics_.reset();
+  if (g_current == this) g_current = previousCurrent_;
+}
+
+World* World::Current() { return g_current; }
+
+void World::SetScreenSize(int width, int height) {
+  options_.screenWidth = width;
+  options_.screenHeight = height;
+}
+
+KeyValueStore& World::store() {
+  if (!store_) throw std::logic_error("no key-value store installed in the world");
+  return *store_;
+}
+
+void World::SetStore(std::unique_ptr<KeyValueStore> store) { store_ = std::move(store); }
+
+// --- objects -----------------------------------------------------------------
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* o = owned.get();
+  o->serial_ = ++nextSerial_;
+  o->building_ = buildDepth_ > 0;
+  objects_.push_back(std::move(owned));
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+  }
+  if (o->building_) builtObjects_.push_back(o);
+  return o;
+}
+
+void World::OnComponentAdded(GameObject& object, Component& component) {
+  if (object.building_ || !object.activeInHierarchy()) return;  // hooks run later
+  component.created_ = true;
+  component.OnCreate();
+  if (component.enabled_ && !component.enableCalled_ && object.activeInHierarchy()) {
+    component.enableCalled_ = true;
+    component.OnEnable();
+  }
+}
+
+void World::CreateComponents(GameObject& object) {
+  // Index loop: OnCreate may add components.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if (!object.activeInHierarchy()) return;
+    if (!c->created_) {
+      c->created_ = true;
+      c->OnCreate();
+    }
+    if (c->enabled_ && !c->enableCalled_ && object.activeInHierarchy()) {
+      c->enableCalled_ = true;
+      c->OnEnable();
+    }
+  }
+}
+
+void World::PropagateActive(GameObject& object, bool nowActive) {
+  if (object.building_) return;
+  if (nowActive) {
+    CreateComponents(object);
+  } else {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      Component* c = object.components_[i].get();
+      if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+      }
+    }
+    sequences_.StopOwnedBy(&object);
+  }
+  // Copy: hooks may re-parent children.
+  std::vector<GameObject*> kids = object.children_;
+  for (GameObject* child : kids)
+    if (child->parent_ == &object && child->activeSelf_ && child->activeInHierarchy() == nowActive)
+      PropagateActive(*child, nowActive);
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<GameObject*> built;
+  built.swap(builtObjects_);
+  for (GameObject* o : built) o->building_ = false;
+  for (GameObject* o : built)
+    if (o->activeInHierarchy() && !o->destroyPending_) CreateComponents(*o);
+}
+
+GameObject* World::Build(std::string name, const std::function<void(GameObject&)>& builder, GameObject* parent) {
+  BeginBuild();
+  GameObject* root = CreateObject(std::move(name), parent);
+  try {
+    builder(*root);
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+  return root;
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+  if (!object) return;
+  if (delaySeconds > 0) {
+    delayedDestroy_.push_back({object->ref(), time.time + delaySeconds});
+    return;
+  }
+  if (object->destroyPending_) return;
+  object->destroyPending_ = true;
+  pendingDestroy_.push_back(object);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  object->root()->persistent_ = true;
+}
+
+void World::DestroyNow(GameObject& object) {
+  // Children go with their parent; tell everything first, then free.
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* cur = stack.back();
+    stack.pop_back();
+    tree.push_back(cur);
+    for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
+  }
+  if (object.activeInHierarchy()) {
+    object.activeSelf_ = false;
+    PropagateActive(object, false);
+  }
+  for (GameObject* o : tree) {
+    sequences_.StopOwnedBy(o);
+    o->destroyPending_ = true;
+    for (size_t i = 0; i < o->components_.size(); ++i)
+      if (o->components_[i]->created_) o->components_[i]->OnDestroy();
+  }
+  object.DetachFromParent();
+  for (GameObject* o : tree) o->children_.clear();
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
+    return std::find(tree.begin(), tree.end(), p.get()) != tree.end();
+  });
+}
+
+void World::FlushDestroyed() {
+  for (auto& d : delayedDestroy_)
+    if (GameObject* o = d.object.Get(); o && time.time >= d.at) Destroy(o);
+  std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) { return !d.object || d.object->destroyPending_; });
+
+  if (!pendingComponentDestroy_.empty()) {
+    auto list = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (auto [obj, comp] : list) {
+      auto& cs = obj->components_;
+      auto it = std::find_if(cs.begin(), cs.end(), [comp](auto& p) { return p.get() == comp; });
+      if (it == cs.end()) continue;
+      if (comp->enableCalled_) {
+        comp->enableCalled_ = false;
+        comp->OnDisable();
+      }
+      sequences_.StopStartedBy(comp);
+      if (comp->created_) comp->OnDestroy();
+      cs.erase(std::find_if(cs.begin(), cs.end(), [comp](auto& p) { return p.get() == comp; }));
+    }
+  }
+
+  while (!pendingDestroy_.empty()) {
+    auto list = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (GameObject* o : list) {
+      // Skip objects already freed with a destroyed ancestor.
+      bool live = std::any_of(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
+      if (live) DestroyNow(*o);
+    }
+  }
+}
+
+GameObject* World::Find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (o->name == name && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (auto& o : objects_)
+    if (o->tag == tag && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+// --- scenes ------------------------------------------------------------------
+
+void World::RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
+  std::erase_if(scenes_, [&](const SceneEntry& s) { return s.name == name; });
+  scenes_.push_back({std::move(name), buildIndex, std::move(builder)});
+}
+
+bool World::HasScene(std::string_view name) const {
+  return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) { return s.name == name; });
+}
+
+std::string World::SceneNameOf(int buildIndex) const {
+  for (auto& s : scenes_)
+    if (s.buildIndex == buildIndex) return s.name;
+  return {};
+}
+
+int World::activeSceneIndex() const {
+  for (auto& s : scenes_)
+    if (s.name == activeScene_) return s.buildIndex;
+  return -1;
+}
+
+void World::LoadScene(std::string_view name) {
+  if (!HasScene(name)) {
+    std::fprintf(stderr, "LoadScene: no scene named '%.*s'\n", int(name.size()), name.data());
+    return;
+  }
+  pendingScene_ = std::string(name);
+  sceneLoadPending_ = true;
+}
+
+void World::LoadScene(int buildIndex) {
+  std::string name = SceneNameOf(buildIndex);
+  if (name.empty()) {
+    std::fprintf(stderr, "LoadScene: no scene with build index %d\n", buildIndex);
+    return;
+  }
+  LoadScene(name);
+}
+
+void World::LoadSceneNow(std::string_view name) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) { return s.name == name; });
+  if (it == scenes_.end()) throw std::invalid_argument("no scene named '" + std::string(name) + "'");
+  SceneBuilder builder = it->builder;  // the builder may register scenes
+  std::string sceneName = it->name;
+
+  // Everything not persistent goes, as if destroyed at the end of a frame.
+  for (auto& o : objects_)
+    if (!o->parent_ && !o->root()->persistent_) Destroy(o.get());
+  FlushDestroyed();
+  delayedDestroy_.clear();
+
+  activeScene_ = sceneName;
+  ++sceneLoadCount_;
+  BeginBuild();
+  try {
+    builder(*this);
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+  for (auto& s : systems_) s->OnSceneLoaded(*this);
+  sceneLoaded.Invoke(activeScene_);
+}
+
+// --- templates ---------------------------------------------------------------
+
+void World::RegisterTemplate(std::string name, TemplateBuilder builder) { templates_[std::move(name)] = std::move(builder); }
+
+bool World::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
+
+GameObject* World::Instantiate(std::string_view templateName, Vec2 position, float rotationDeg, GameObject* parent) {
+  auto it = templates_.find(templateName);
+  if (it == templates_.end()) {
+    std::fprintf(stderr, "Instantiate: no template named '%.*s'\n", int(templateName.size()), templateName.data());
+    return nullptr;
+  }
+  TemplateBuilder builder = it->second;
+  BeginBuild();
+  GameObject* root = CreateObject(std::string(templateName) + "(Clone)", parent);
+  try {
+    builder(*root);
+    root->name = std::string(templateName) + "(Clone)";
+    root->SetRotation(rotationDeg);
+    root->SetPosition(position);
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+  return root;
+}
+
+// --- frame -------------------------------------------------------------------
+
+template <class Fn>
+void World::ForEachLiveComponent(Fn fn) {
+  // Objects created during the pass are appended and reached too; their
+  // components have not started, so the per-frame hooks skip them.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (!o->activeInHierarchy() || o->building_) continue;
+    for (size_t j = 0; j < o->components_.size(); ++j) {
+      Component* c = o->components_[j].get();
+      if (c->enabled_ && c->started_ && c->enableCalled_ && o->activeInHierarchy()) fn(*c);
+    }
+  }
+}
+
+void World::StartPendingComponents() {
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (!o->activeInHierarchy() || o->building_) continue;
+    for (size_t j = 0; j < o->components_.size(); ++j) {
+      Component* c = o->components_[j].get();
+      if (!c->started_ && c->created_ && c->enabled_ && c->enableCalled_ && o->activeInHierarchy()) {
+        c->started_ = true;
+        c->OnStart();
+      }
+    }
+  }
+}
+
+void World::RunPhysicsSteps() {
+  float step = time.fixedDeltaTime;
+  if (step <= 0 || time.timeScale <= 0) return;
+  int steps = 0;
+  while (time.stepAccumulator + 1e-9 >= step && steps < time.maxStepsPerFrame) {
+    time.stepAccumulator -= step;
+    ++steps;
+    ForEachLiveComponent([](Component& c) { c.OnFixedUpdate(); });
+    time.lastStepLength = step;
+    physics_->Step(step);
+    ++time.stepCount;
+    sequences_.ResumePhysicsStep();
+    step = time.fixedDeltaTime;  // a write during the step applies to the next one
+    if (step <= 0) break;
+  }
+  if (steps == time.maxStepsPerFrame && time.stepAccumulator > step) time.stepAccumulator = 0;  // spiral guard
+}
+
+void World::Frame(float realDeltaSeconds) {
+  if (realDeltaSeconds < 0) realDeltaSeconds = 0;
+  ++time.frameCount;
+  time.unscaledDeltaTime = realDeltaSeconds;
+  time.deltaTime = realDeltaSeconds * time.timeScale;
+  time.unscaledTime += realDeltaSeconds;
+  time.time += time.deltaTime;
+  time.stepAccumulator += time.deltaTime;
+
+  input.BeginFrame();
+  StartPendingComponents();
+  RunPhysicsSteps();
+  StartPendingComponents();
+  for (auto& s : systems_) s->BeforeUpdate(*this);
+  ForEachLiveComponent([](Component& c) { c.OnUpdate(); });
+  sequences_.ResumeFrameWaits();
+  ForEachLiveComponent([](Component& c) { c.OnLateUpdate(); });
+  if (drawList_) Render(*drawList_);
+  for (auto& s : systems_) s->AfterRender(*this);
+  sequences_.ResumeEndOfFrame();
+  FlushDestroyed();
+  if (sceneLoadPending_) {
+    sceneLoadPending_ = false;
+    LoadSceneNow(pendingScene_);
+  }
+}
+
+Camera* World::mainCamera() const {
+  for (auto& o : objects_) {
+    if (!o->activeInHierarchy()) continue;
+    if (auto* cam = o->GetComponent<Camera>(); cam && cam->enabled()) return cam;
+  }
+  return nullptr;
+}
+
+void World::Render(DrawList& list) {
+  list.Clear();
+  list.Resize(options_.screenWidth, options_.screenHeight);
+  ViewTransform view;
+  view.screenWidth = float(options_.screenWidth);
+  view.screenHeight = float(options_.screenHeight);
+  if (Camera* cam = mainCamera()) {
+    view = cam->View(options_.screenWidth, options_.screenHeight);
+    list.clearColor = cam->backgroundColor;
+  }
+  std::vector<Renderer*> world, screen;
+  for (auto& o : objects_) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components_) {
+      auto* r = dynamic_cast<Renderer*>(c.get());
+      if (!r || !r->enabled()) continue;
+      (r->space() == RenderSpace::World ? world : screen).push_back(r);
+    }
+  }
+  auto byOrder = [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; };
+  std::stable_sort(world.begin(), world.end(), byOrder);
+  std::stable_sort(screen.begin(), screen.end(), byOrder);
+  for (Renderer* r : world) r->Draw(list, view);
+  for (Renderer* r : screen) r->Draw(list, view);
+}
+
+}  // namespace eng

@@ -1,0 +1,194 @@
+#pragma once
+// The running game: every object, the clock, scenes, templates, sequences and
+// the engine services, and the frame loop that drives them.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/sequence_scheduler.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+
+namespace eng {
+
+class PhysicsWorld;
+class KeyValueStore;
+class DrawList;
+class Camera;
+
+/// An engine service that takes part in the frame (UI input, audio, …).
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void BeforeUpdate(World&) {}  ///< After the physics steps, before frame updates.
+  virtual void AfterRender(World&) {}
+  virtual void OnSceneLoaded(World&) {}
+};
+
+struct WorldOptions {
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  bool headless = true;
+};
+
+class World {
+ public:
+  using SceneBuilder = std::function<void(World&)>;
+  using TemplateBuilder = std::function<void(GameObject& root)>;
+
+  explicit World(WorldOptions options = {});
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  /// The world the game runs in (the latest one created and not yet destroyed).
+  static World* Current();
+
+  Time time;
+  Random random;
+  Input input;
+  const WorldOptions& options() const { return options_; }
+  int screenWidth() const { return options_.screenWidth; }
+  int screenHeight() const { return options_.screenHeight; }
+  void SetScreenSize(int width, int height);
+
+  PhysicsWorld& physics() { return *physics_; }
+  SequenceScheduler& sequences() { return sequences_; }
+  /// The key-value store; the app installs one before the first scene.
+  KeyValueStore& store();
+  bool HasStore() const { return store_ != nullptr; }
+  void SetStore(std::unique_ptr<KeyValueStore> store);
+  template <class T>
+  T* AddSystem(std::unique_ptr<T> system) {
+    T* raw = system.get();
+    systems_.push_back(std::move(system));
+    return raw;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // --- Objects ---------------------------------------------------------------
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  /// Destroys at the end of the frame, or `delaySeconds` of scaled time later.
+  void Destroy(GameObject* object, float delaySeconds = 0);
+  /// Keeps a root object (and its children) across scene loads.
+  void DontDestroyOnLoad(GameObject* object);
+  /// First active object with the name, in creation order.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& o : objects_) {
+      if (!includeInactive && !o->activeInHierarchy()) continue;
+      if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_) {
+      if (!includeInactive && !o->activeInHierarchy()) continue;
+      for (auto* t : o->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // --- Scenes ----------------------------------------------------------------
+  void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  /// Requests a load; it happens at the end of the current frame.
+  void LoadScene(std::string_view name);
+  void LoadScene(int buildIndex);
+  void ReloadActiveScene() { LoadScene(activeScene_); }
+  /// Loads at once (boot and tests).
+  void LoadSceneNow(std::string_view name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  int activeSceneIndex() const;
+  std::string SceneNameOf(int buildIndex) const;
+  /// Raised after a scene is built and its objects created, with its name.
+  Event<const std::string&> sceneLoaded;
+  long sceneLoadCount() const { return sceneLoadCount_; }
+
+  // --- Templates -------------------------------------------------------------
+  void RegisterTemplate(std::string name, TemplateBuilder builder);
+  bool HasTemplate(std::string_view name) const;
+  /// Builds a copy named "<template>(Clone)" at a world position and rotation,
+  /// under `parent` if given. Returns nullptr for an unknown template.
+  GameObject* Instantiate(std::string_view templateName, Vec2 position = {}, float rotation = 0,
+                          GameObject* parent = nullptr);
+  /// Builds an object tree without the hooks firing until the builder returns,
+  /// so components see a complete tree in OnCreate.
+  GameObject* Build(std::string name, const std::function<void(GameObject&)>& builder,
+                    GameObject* parent = nullptr);
+
+  // --- Frame -----------------------------------------------------------------
+  /// Runs one frame of `realDeltaSeconds`: input, physics steps, updates,
+  /// sequences, late updates, render, end of frame, destruction, scene load.
+  void Frame(float realDeltaSeconds);
+  /// Draws the scene through its main camera into `list` (part of Frame).
+  void Render(DrawList& list);
+  void SetDrawList(DrawList* list) { drawList_ = list; }
+  /// Runs every physics step due this frame; exposed for tests.
+  void RunPhysicsSteps();
+  Camera* mainCamera() const;
+
+  // Internal: called by GameObject.
+  void OnComponentAdded(GameObject& object, Component& component);
+  void PropagateActive(GameObject& object, bool nowActive);
+  bool IsBuilding() const { return buildDepth_ > 0; }
+
+ private:
+  struct SceneEntry {
+    std::string name;
+    int buildIndex;
+    SceneBuilder builder;
+  };
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double at;
+  };
+  void BeginBuild();
+  void EndBuild();
+  void CreateComponents(GameObject& object);
+  void StartPendingComponents();
+  template <class Fn>
+  void ForEachLiveComponent(Fn fn);
+  void DestroyNow(GameObject& object);
+  void FlushDestroyed();
+
+  WorldOptions options_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<FrameSystem>> systems_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<KeyValueStore> store_;
+  SequenceScheduler sequences_;
+  std::vector<SceneEntry> scenes_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  bool sceneLoadPending_ = false;
+  long sceneLoadCount_ = 0;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<std::pair<GameObject*, Component*>> pendingComponentDestroy_;
+  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<GameObject*> builtObjects_;
+  int buildDepth_ = 0;
+  long nextSerial_ = 0;
+  DrawList* drawList_ = nullptr;
+  World* previousCurrent_ = nullptr;
+  friend class GameObject;
+};
+
+}  // namespace eng

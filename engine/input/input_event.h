@@ -1,0 +1,22 @@
+#pragma once
+// Raw input from the window (or from a headless script), in screen pixels with
+// the origin at the top-left. Mouse buttons stand in for touches.
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+enum class Key { None, Back, Escape, Space, Enter, Left, Right, Up, Down, Other };
+
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Quit, Resize };
+  Kind kind = Kind::PointerMove;
+  Vec2 position;       ///< Pointer position (PointerDown/Move/Up).
+  int pointerId = 0;   ///< 0 for the mouse.
+  float wheel = 0;     ///< Scroll amount, positive away from the user.
+  Key key = Key::None;
+  int width = 0, height = 0;  ///< New size for Resize.
+};
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "engine/render/draw_list.h"
+
+namespace eng {
+
+void DrawList::FillPolygon(std::span<const Vec2> points, Color color) {
+  if (points.size() < 3) return;  // nothing with area to fill
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = DrawCommand::Kind::Polygon;
+  c.color = color;
+  c.points.assign(points.begin(), points.end());
+}
+
+void DrawList::FillRect(Vec2 min, Vec2 max, Color color) {
+  const Vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  FillPolygon(corners, color);
+}
+
+void DrawList::StrokeRect(Vec2 min, Vec2 max, float width, Color color) {
+  const Vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  Polyline(corners, width, color, true);
+}
+
+void DrawList::Line(Vec2 a, Vec2 b, float width, Color color) {
+  const Vec2 ends[2] = {a, b};
+  Polyline(ends, width, color, false);
+}
+
+void DrawList::Polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
+  if (points.size() < 2 || width <= 0) return;
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = DrawCommand::Kind::Polyline;
+  c.color = color;
+  c.points.assign(points.begin(), points.end());
+  c.width = width;
+  c.closed = closed;
+}
+
+void DrawList::FillCircle(Vec2 center, float radius, Color color) {
+  if (radius <= 0) return;
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = DrawCommand::Kind::Circle;
+  c.color = color;
+  c.center = center;
+  c.radius = radius;
+  c.width = 0;
+}
+
+void DrawList::StrokeCircle(Vec2 center, float radius, float width, Color color) {
+  if (radius <= 0 || width <= 0) return;
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = DrawCommand::Kind::Circle;
+  c.color = color;
+  c.center = center;
+  c.radius = radius;
+  c.width = width;
+}
+
+void DrawList::Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color color, TextAlign align,
+                    TextVAlign valign) {
+  if (utf8.empty() || pixelSize <= 0) return;
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = DrawCommand::Kind::Text;
+  c.color = color;
+  c.center = anchor;
+  c.text.assign(utf8);
+  c.fontSize = pixelSize;
+  c.align = align;
+  c.valign = valign;
+}
+
+}  // namespace eng

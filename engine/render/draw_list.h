@@ -1,0 +1,61 @@
+#pragma once
+// A frame's drawing, recorded as commands in painter's order. Coordinates are
+// screen pixels with the origin at the top-left and y growing downwards; the
+// scene converts world positions through its camera before recording.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+struct DrawCommand {
+  enum class Kind { Polygon, Polyline, Circle, Text };
+  Kind kind = Kind::Polygon;
+  Color color;
+  std::vector<Vec2> points;  ///< Polygon (filled, simple, any winding) or polyline vertices.
+  float width = 1;           ///< Polyline width; circle outline width (0 fills the circle).
+  bool closed = false;       ///< Polyline joins its last point to its first.
+  Vec2 center;               ///< Circle centre, or the text's anchor point.
+  float radius = 0;          ///< Circle radius.
+  std::string text;          ///< UTF-8; may hold <color=#RRGGBB[AA]>..</color> tags.
+  float fontSize = 16;       ///< Text pixel height.
+  TextAlign align = TextAlign::Left;
+  TextVAlign valign = TextVAlign::Top;
+};
+
+class DrawList {
+ public:
+  DrawList(int width = 1280, int height = 720) : width_(width), height_(height) {}
+
+  void Clear() { commands_.clear(); }
+  void Resize(int width, int height) { width_ = width; height_ = height; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Color clearColor{0.55f, 0.78f, 0.95f, 1};
+
+  void FillPolygon(std::span<const Vec2> points, Color color);
+  void FillRect(Vec2 min, Vec2 max, Color color);
+  void StrokeRect(Vec2 min, Vec2 max, float width, Color color);
+  void Line(Vec2 a, Vec2 b, float width, Color color);
+  void Polyline(std::span<const Vec2> points, float width, Color color, bool closed = false);
+  void FillCircle(Vec2 center, float radius, Color color);
+  void StrokeCircle(Vec2 center, float radius, float width, Color color);
+  /// Text anchored at `anchor`: `align` says which side of the text the anchor
+  /// is on horizontally, `valign` vertically.
+  void Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color color,
+            TextAlign align = TextAlign::Left, TextVAlign valign = TextVAlign::Top);
+
+  const std::vector<DrawCommand>& Commands() const { return commands_; }
+
+ private:
+  int width_, height_;
+  std::vector<DrawCommand> commands_;
+};
+
+}  // namespace eng
