@@ -1,1 +1,139 @@
-int main() { return 0; }
+// The game: in a window, or headless from a script.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "apps/game/app_options.h"
+#include "apps/game/app_services.h"
+#include "engine/core/world.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/sdl_window.h"
+#include "engine/render/software_renderer.h"
+#include "engine/runner/script_runner.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/text/text_engine.h"
+#include "game/boot/game_install.h"
+
+namespace {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/ragdoll-sandbox";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/ragdoll-sandbox";
+  return ".ragdoll-sandbox";
+}
+
+bool InstallStore(eng::World& world, const std::string& dataDir) {
+  auto result = dataDir.empty() ? eng::KeyValueStore::OpenInMemory()
+                                : eng::KeyValueStore::Open((std::filesystem::path(dataDir) / "prefs.sqlite").string());
+  if (!result.store) {
+    std::fprintf(stderr, "cannot open the saved game: %s\n", result.error.c_str());
+    return false;
+  }
+  if (!result.warning.empty()) std::fprintf(stderr, "saved game: %s\n", result.warning.c_str());
+  world.SetStore(std::move(result.store));
+  return true;
+}
+
+int RunHeadless(const AppOptions& opt) {
+  std::ifstream in(opt.scriptPath);
+  if (!in) {
+    std::fprintf(stderr, "cannot read script %s\n", opt.scriptPath.c_str());
+    return 2;
+  }
+  std::stringstream source;
+  source << in.rdbuf();
+  eng::ParsedScript script = eng::ParseScript(source.str());
+
+  eng::World world({opt.width, opt.height, true});
+  if (!InstallStore(world, opt.dataDir)) return 2;
+  world.random.Seed(opt.seed.value_or(1));
+  eng::TextEngine text;
+  eng::DrawList drawList(opt.width, opt.height);
+  world.SetDrawList(&drawList);
+  AppServices services(world, /*windowed=*/false);
+  game::InstallGame(world);
+
+  eng::ScriptRunner::Hooks hooks = services.ScriptHooks();
+  hooks.stateProviders = game::StateProviders(world);
+  hooks.conditions = game::ScriptConditions(world);
+  hooks.screenshot = [&](const std::string& path) -> std::string {
+    eng::SoftwareRenderer renderer(&text);
+    eng::Image image;
+    renderer.Render(drawList, image);
+    std::string err;
+    if (!eng::WritePng(image, path, &err)) return "screenshot: " + err;
+    return {};
+  };
+  eng::ScriptRunner runner(world, std::move(hooks), opt.frameTime);
+  world.LoadSceneNow(world.SceneNameOf(0));
+
+  std::ofstream dumpFile;
+  if (!opt.dumpPath.empty()) {
+    dumpFile.open(opt.dumpPath);
+    if (!dumpFile) {
+      std::fprintf(stderr, "cannot write %s\n", opt.dumpPath.c_str());
+      return 2;
+    }
+  }
+  std::ostream& dumps = opt.dumpPath.empty() ? std::cout : dumpFile;
+  return runner.Run(script, dumps, std::cerr);
+}
+
+int RunWindow(const AppOptions& opt) {
+  eng::SdlWindow window;
+  std::string error;
+  if (!window.Open("Ragdoll Sandbox", opt.width, opt.height, &error)) {
+    std::fprintf(stderr, "cannot open a window: %s\n(use --headless --script FILE to run without a display)\n", error.c_str());
+    return 1;
+  }
+  std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
+  eng::World world({opt.width, opt.height, false});
+  if (!InstallStore(world, dataDir)) return 1;
+  if (opt.seed) world.random.Seed(*opt.seed);
+  else world.random.Seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+  eng::TextEngine text;
+  if (!text.Ok()) std::fprintf(stderr, "fonts: %s\n", text.Error().c_str());
+  eng::DrawList drawList(opt.width, opt.height);
+  eng::SoftwareRenderer renderer(&text);
+  eng::Image image;
+  world.SetDrawList(&drawList);
+  AppServices services(world, /*windowed=*/true);
+  game::InstallGame(world);
+  world.LoadSceneNow(world.SceneNameOf(0));
+
+  auto last = std::chrono::steady_clock::now();
+  while (!world.input.quitRequested()) {
+    for (const eng::InputEvent& e : window.PollEvents()) world.input.Push(e);
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    world.Frame(std::min(dt, 0.1f));  // a stall must not turn into a huge step
+    renderer.Render(drawList, image);
+    window.Present(image);
+  }
+  world.store().Save();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto opt = ParseAppOptions(argc, argv, error);
+  if (!opt) {
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    std::fputs(AppUsage(), error.empty() ? stdout : stderr);
+    return error.empty() ? 0 : 2;
+  }
+  try {
+    return opt->headless ? RunHeadless(*opt) : RunWindow(*opt);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fatal: %s\n", e.what());
+    return 1;
+  }
+}

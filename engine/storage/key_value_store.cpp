@@ -6,6 +6,7 @@
 #include <bit>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/storage/atomic_file.h"
@@ -16,13 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// `value` has no declared type, so SQLite keeps each value exactly as bound
-// (an integral float stays a float).
+// `value` has no declared type, so SQLite keeps each value exactly as bound (an
+// integral float stays a float). Without a row id the rows live in the key's own
+// index, so a write touches one page instead of two.
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS entries ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-    " value)";
+    " value) WITHOUT ROWID";
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -123,19 +125,31 @@ KeyValueStore::OpenResult KeyValueStore::Connect(const std::string& file, std::s
   const bool in_memory = path.empty();
   // Owns the connection from here on, also when opening failed.
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(raw, std::move(path)));
-  OpenResult result;
+  auto failed = [&](std::string error, bool unreadable_file) {
+    OpenResult result;
+    result.error = std::move(error);
+    *unreadable = unreadable_file;
+    return result;
+  };
   auto fail = [&](int code, const std::string& what) {
-    result.error = what + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
-    *unreadable = MeansUnreadableFile(code);
-    return std::move(result);
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+      return failed("the file is in use by another process", false);
+    }
+    return failed(what + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)), MeansUnreadableFile(code));
   };
   if (open_code != SQLITE_OK) return fail(open_code, "cannot open the file");
   sqlite3_extended_result_codes(raw, 1);
-  if (sqlite3_db_readonly(raw, "main") == 1) {
-    result.error = "the file is read-only";
-    return std::move(result);
-  }
+  // Until the file proves usable, closing must not fold the log into it or delete the
+  // log: an unreadable file is kept exactly as found, log included.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (sqlite3_db_readonly(raw, "main") == 1) return failed("the file is read-only", false);
   if (!in_memory) {
+    // One process owns the file: holding the lock for the whole session saves two
+    // lock calls per write and keeps a second copy of the game from writing beside it.
+    if (const int code = sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        code != SQLITE_OK) {
+      return fail(code, "cannot set up the file");
+    }
     // Write-ahead log: every commit is in the file's log at once (surviving a killed
     // process) without a disk flush per write; Save() checkpoints with a flush.
     sqlite3_stmt* raw_mode = nullptr;
@@ -157,11 +171,7 @@ KeyValueStore::OpenResult KeyValueStore::Connect(const std::string& file, std::s
     if (code == SQLITE_OK) code = sqlite3_step(raw_check);
     if (code != SQLITE_ROW) return fail(code, "cannot read the file");
     const std::string verdict = ColumnText(raw_check, 0);
-    if (verdict != "ok") {
-      result.error = "the file is damaged: " + verdict;
-      *unreadable = true;
-      return std::move(result);
-    }
+    if (verdict != "ok") return failed("the file is damaged: " + verdict, true);
   }
   if (const int code = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr); code != SQLITE_OK) {
     return fail(code, "cannot create the table");
@@ -189,14 +199,12 @@ KeyValueStore::OpenResult KeyValueStore::Connect(const std::string& file, std::s
     std::string key = ColumnText(load.get(), 0);
     const std::string type = ColumnText(load.get(), 1);
     std::optional<StoredValue> value = ColumnValue(load.get(), 2, type);
-    if (!value) {
-      result.error = "the key \"" + key + "\" has the unknown type \"" + type + "\"";
-      *unreadable = true;
-      return std::move(result);
-    }
+    if (!value) return failed("the key \"" + key + "\" has the unknown type \"" + type + "\"", true);
     store->entries_.insert_or_assign(std::move(key), std::move(*value));
   }
   if (code != SQLITE_DONE) return fail(code, "cannot read the table");
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  OpenResult result;
   result.store = std::move(store);
   return result;
 }

@@ -5,7 +5,7 @@
 // Every write reaches the file at once, so a write the game never saved survives the
 // process being killed; Save() is the point that also survives a power loss. Reads are
 // served from an in-memory copy of the table loaded at open, so they never touch the disk.
-// One process, one thread: nothing else may write the file while a store has it open.
+// One process, one thread: the store locks its file for as long as it is open.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,7 +34,8 @@ class KeyValueStore {
   /// Opens the store at `path`, creating the file and its folder when missing.
   /// A file that is not a readable store is never overwritten: it is moved aside to
   /// `<path>.corrupt-<n>` (with its write-ahead log, if any), a fresh store is started
-  /// and `warning` says where the old file went.
+  /// and `warning` says where the old file went. A path that cannot be reached (a
+  /// folder, a read-only file, a file another process has open) gives an `error`.
   static OpenResult Open(const std::string& path);
 
   /// A store that lives only in memory, for tests; Save() has nothing to make durable.

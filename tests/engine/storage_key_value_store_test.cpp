@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +197,40 @@ TEST_F(KeyValueStoreTest, UnsavedWritesSurviveAKilledProcess) {
   EXPECT_EQ(store->GetFloat("scrensize"), 0.56f);
   EXPECT_EQ(store->GetString("iteamname"), "KEY");
   EXPECT_FALSE(store->HasKey("isItem"));
+}
+
+TEST_F(KeyValueStoreTest, WriteRefusedByTheDiskIsReportedKeptAndWrittenBySave) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    KeyValueStore::OpenResult opened = KeyValueStore::Open(path_);
+    if (!opened.store) _exit(2);
+    KeyValueStore& store = *opened.store;
+    if (!store.SetInt("COIN", 1)) _exit(3);
+    // A file size limit stands in for a full disk, in this process only.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full_disk{64 * 1024, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    const std::string level(256 * 1024, 'L');
+    if (store.SetString("big", level)) _exit(4);       // the failure is reported
+    if (store.LastError().empty()) _exit(5);
+    if (store.GetString("big") != level) _exit(6);     // and the value still reads back
+    if (store.Save()) _exit(7);                        // the disk is still full
+    setrlimit(RLIMIT_FSIZE, &limit);
+    if (!store.Save()) _exit(8);                       // room again: Save writes it
+    kill(getpid(), SIGKILL);
+    _exit(9);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << "the child stopped at step " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  auto store = OpenStore();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("COIN"), 1);
+  EXPECT_EQ(store->GetString("big").size(), 256u * 1024u);
 }
 
 TEST_F(KeyValueStoreTest, SaveLeavesEveryWriteInTheMainFile) {

@@ -1,0 +1,66 @@
+#include "apps/game/app_options.h"
+
+#include <cstdlib>
+#include <string_view>
+
+const char* AppUsage() {
+  return "usage: ragdoll [--data-dir DIR] [--size WxH] [--seed N]\n"
+         "       ragdoll --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S] [--dump FILE]\n";
+}
+
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--script") {
+      const char* v = value("--script");
+      if (!v) return std::nullopt;
+      o.scriptPath = v;
+    } else if (a == "--data-dir") {
+      const char* v = value("--data-dir");
+      if (!v) return std::nullopt;
+      o.dataDir = v;
+    } else if (a == "--dump") {
+      const char* v = value("--dump");
+      if (!v) return std::nullopt;
+      o.dumpPath = v;
+    } else if (a == "--seed") {
+      const char* v = value("--seed");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      o.seed = std::strtoul(v, &end, 10);
+      if (!end || *end) return error = "--seed takes a whole number", std::nullopt;
+    } else if (a == "--frame-time") {
+      const char* v = value("--frame-time");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      o.frameTime = std::strtof(v, &end);
+      if (!end || *end || o.frameTime <= 0 || o.frameTime > 1) return error = "--frame-time takes seconds in (0, 1]", std::nullopt;
+    } else if (a == "--size") {
+      const char* v = value("--size");
+      if (!v) return std::nullopt;
+      if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 120)
+        return error = "--size takes WIDTHxHEIGHT", std::nullopt;
+    } else if (a == "--help" || a == "-h") {
+      error = "";
+      return std::nullopt;
+    } else {
+      error = "unknown option " + std::string(a);
+      return std::nullopt;
+    }
+  }
+  if (o.headless && o.scriptPath.empty()) {
+    error = "--headless needs --script FILE";
+    return std::nullopt;
+  }
+  return o;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+
+struct AppOptions {
+  bool headless = false;
+  std::string scriptPath;  ///< Headless script; required with --headless.
+  std::string dataDir;     ///< Where the store lives; headless runs keep it in memory when empty.
+  std::optional<unsigned long> seed;
+  float frameTime = 1 / 64.0f;  ///< Headless frame time in seconds.
+  int width = 1280, height = 720;
+  std::string dumpPath;  ///< Headless dumps go here instead of stdout.
+};
+
+/// Parses the command line; on error returns nullopt and fills `error`.
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error);
+const char* AppUsage();

@@ -1,0 +1,153 @@
+#include "engine/render/software_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/pixel_blend.h"
+#include "engine/render/stroke_geometry.h"
+#include "engine/text/text_engine.h"
+
+namespace eng {
+
+void ClearImage(Image& target, Color color) {
+  if (target.width == 0 || target.height == 0) return;
+  const PaintColor p = PaintColor::From(color);
+  const uint8_t px[4] = {p.r, p.g, p.b, static_cast<uint8_t>(p.alpha255 + 0.5f)};
+  uint8_t* first = target.Row(0);
+  for (int x = 0; x < target.width; ++x) std::memcpy(first + x * 4, px, 4);
+  const size_t rowBytes = static_cast<size_t>(target.width) * 4;
+  for (int y = 1; y < target.height; ++y) std::memcpy(target.Row(y), first, rowBytes);
+}
+
+void SoftwareRenderer::Render(const DrawList& list, Image& target) {
+  target.Resize(list.Width(), list.Height());
+  ClearImage(target, list.clearColor);
+  for (const DrawCommand& c : list.Commands()) Draw(c, target);
+}
+
+void SoftwareRenderer::Draw(const DrawCommand& c, Image& target) {
+  if (c.color.a <= 0 || target.width == 0 || target.height == 0) return;
+  switch (c.kind) {
+    case DrawCommand::Kind::Polygon: FillPolygon(c, target); break;
+    case DrawCommand::Kind::Polyline: StrokePolyline(c, target); break;
+    case DrawCommand::Kind::Circle: DrawCircle(c, target); break;
+    case DrawCommand::Kind::Text: DrawText(c, target); break;
+  }
+}
+
+void SoftwareRenderer::FillOutlines(const std::vector<std::vector<Vec2>>& outlines, Color color, Image& target) {
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (const auto& outline : outlines) {
+    for (Vec2 p : outline) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // a broken shape draws nothing
+      minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
+    }
+  }
+  if (!(minX <= maxX)) return;
+  // Clamp in float first: a far-off point must not overflow the int conversion.
+  const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+  const int x0 = static_cast<int>(std::floor(Clamp(minX, 0, w)));
+  const int y0 = static_cast<int>(std::floor(Clamp(minY, 0, h)));
+  const int x1 = static_cast<int>(std::ceil(Clamp(maxX, 0, w)));
+  const int y1 = static_cast<int>(std::ceil(Clamp(maxY, 0, h)));
+  if (x0 >= x1 || y0 >= y1) return;
+  raster_.Begin(x0, y0, x1, y1);
+  for (const auto& outline : outlines) raster_.AddPolygon(outline);
+  const PaintColor paint = PaintColor::From(color);
+  raster_.Resolve([&](int y, int x, const float* coverage, int count) {
+    BlendCoverageRow(target.Row(y) + x * 4, coverage, count, paint);
+  });
+}
+
+void SoftwareRenderer::FillPolygon(const DrawCommand& c, Image& target) {
+  outlines_.assign(1, c.points);
+  FillOutlines(outlines_, c.color, target);
+}
+
+void SoftwareRenderer::StrokePolyline(const DrawCommand& c, Image& target) {
+  outlines_ = BuildStroke(c.points, c.width, c.closed);
+  if (!outlines_.empty()) FillOutlines(outlines_, c.color, target);
+}
+
+void SoftwareRenderer::DrawCircle(const DrawCommand& c, Image& target) {
+  if (!(c.radius > 0) || !std::isfinite(c.center.x) || !std::isfinite(c.center.y)) return;
+  // A ring is the outer disc minus the inner one, each edge anti-aliased over
+  // one pixel by the distance of the pixel centre from the circle.
+  const bool ring = c.width > 0;
+  const float outer = ring ? c.radius + c.width * 0.5f : c.radius;
+  const float inner = ring ? std::max(0.0f, c.radius - c.width * 0.5f) : 0.0f;
+  const float outerIn2 = outer > 0.5f ? (outer - 0.5f) * (outer - 0.5f) : -1.0f;
+  const float outerOut2 = (outer + 0.5f) * (outer + 0.5f);
+  const float innerIn2 = inner > 0.5f ? (inner - 0.5f) * (inner - 0.5f) : -1.0f;
+  const float innerOut2 = (inner + 0.5f) * (inner + 0.5f);
+
+  const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+  const int y0 = static_cast<int>(std::floor(Clamp(c.center.y - outer - 1, 0, h)));
+  const int y1 = static_cast<int>(std::ceil(Clamp(c.center.y + outer + 1, 0, h)));
+  const PaintColor paint = PaintColor::From(c.color);
+  for (int y = y0; y < y1; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - c.center.y;
+    const float span2 = outerOut2 - dy * dy;
+    if (span2 <= 0) continue;
+    const float span = std::sqrt(span2);
+    const int x0 = static_cast<int>(std::floor(Clamp(c.center.x - span, 0, w)));
+    const int x1 = static_cast<int>(std::ceil(Clamp(c.center.x + span, 0, w)));
+    if (x0 >= x1) continue;
+    row_.resize(static_cast<size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - c.center.x;
+      const float d2 = dx * dx + dy * dy;
+      float cov;
+      if (d2 <= outerIn2) cov = 1;
+      else if (d2 >= outerOut2) cov = 0;
+      else cov = outer + 0.5f - std::sqrt(d2);
+      if (ring && cov > 0) {
+        if (d2 <= innerIn2) cov = 0;
+        else if (d2 < innerOut2) cov -= inner + 0.5f - std::sqrt(d2);
+      }
+      row_[x - x0] = Clamp01(cov);
+    }
+    BlendCoverageRow(target.Row(y) + x0 * 4, row_.data(), x1 - x0, paint);
+  }
+}
+
+void SoftwareRenderer::DrawText(const DrawCommand& c, Image& target) {
+  if (!text_ || !std::isfinite(c.center.x) || !std::isfinite(c.center.y)) return;
+  // Far off-screen anchors are skipped before pixel maths could overflow.
+  if (std::fabs(c.center.x) > 1e7f || std::fabs(c.center.y) > 1e7f) return;
+  const TextLayout& layout = text_->Layout(c.text, c.fontSize);
+  float top = c.center.y;
+  if (c.valign == TextVAlign::Middle) top -= layout.height * 0.5f;
+  if (c.valign == TextVAlign::Bottom) top -= layout.height;
+
+  const PaintColor base = PaintColor::From(c.color);
+  for (const TextLine& line : layout.lines) {
+    float left = c.center.x;
+    if (c.align == TextAlign::Center) left -= line.width * 0.5f;
+    if (c.align == TextAlign::Right) left -= line.width;
+    for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+      const LaidOutGlyph& g = layout.glyphs[i];
+      // A tag sets the colour; the label's own alpha still fades it.
+      const PaintColor paint = g.tinted ? PaintColor::From(g.color.WithAlpha(g.color.a * c.color.a)) : base;
+      if (paint.alpha255 <= 0) continue;
+      const GlyphBitmap& bmp = text_->Glyph(g.font, g.glyphId, layout.pixelSize);
+      if (bmp.width == 0) continue;
+      const int gx = static_cast<int>(std::lround(left + g.x)) + bmp.left;
+      const int gy = static_cast<int>(std::lround(top + line.baseline + g.y)) - bmp.top;
+      const int sx0 = std::max(0, -gx), sy0 = std::max(0, -gy);
+      const int sx1 = std::min(bmp.width, target.width - gx), sy1 = std::min(bmp.height, target.height - gy);
+      for (int sy = sy0; sy < sy1; ++sy) {
+        const uint8_t* src = &bmp.coverage[static_cast<size_t>(sy) * bmp.width];
+        uint8_t* dst = target.Row(gy + sy) + gx * 4;
+        for (int sx = sx0; sx < sx1; ++sx) {
+          if (src[sx] == 0) continue;
+          BlendPixel(dst + sx * 4, paint, static_cast<unsigned>(src[sx] * paint.alpha255 * (1.0f / 255.0f) + 0.5f));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace eng

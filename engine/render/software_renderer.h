@@ -1,0 +1,44 @@
+#pragma once
+// Rasterises a DrawList into an Image on the CPU. The same picture serves
+// headless screenshots and, uploaded to a texture, the window.
+#include <vector>
+
+#include "engine/render/coverage_rasterizer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace eng {
+
+class TextEngine;
+
+class SoftwareRenderer {
+ public:
+  /// `text` draws the text commands; without one they are skipped. It must
+  /// outlive the renderer.
+  explicit SoftwareRenderer(TextEngine* text = nullptr) : text_(text) {}
+
+  /// Resizes `target` to the list's size, fills it with the clear colour and
+  /// draws every command in order.
+  void Render(const DrawList& list, Image& target);
+
+  /// Draws one command over what `target` already holds.
+  void Draw(const DrawCommand& command, Image& target);
+
+ private:
+  void FillPolygon(const DrawCommand& c, Image& target);
+  void StrokePolyline(const DrawCommand& c, Image& target);
+  void DrawCircle(const DrawCommand& c, Image& target);
+  void DrawText(const DrawCommand& c, Image& target);
+  // Rasterises outlines that share one colour as a single shape.
+  void FillOutlines(const std::vector<std::vector<Vec2>>& outlines, Color color, Image& target);
+
+  TextEngine* text_;
+  CoverageRasterizer raster_;
+  std::vector<float> row_;
+  std::vector<std::vector<Vec2>> outlines_;
+};
+
+/// Fills every pixel of `target` with `color`.
+void ClearImage(Image& target, Color color);
+
+}  // namespace eng
