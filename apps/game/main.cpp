@@ -92,13 +92,15 @@ int RunWindow(const AppOptions& opt) {
     return 1;
   }
   std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
-  eng::World world({opt.width, opt.height, false});
+  // The game records the real screen size at every start.
+  eng::World world({window.DrawableWidth() > 0 ? window.DrawableWidth() : opt.width,
+                    window.DrawableHeight() > 0 ? window.DrawableHeight() : opt.height, false});
   if (!InstallStore(world, dataDir)) return 1;
   if (opt.seed) world.random.Seed(*opt.seed);
   else world.random.Seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
   eng::TextEngine text;
   if (!text.Ok()) std::fprintf(stderr, "fonts: %s\n", text.Error().c_str());
-  eng::DrawList drawList(opt.width, opt.height);
+  eng::DrawList drawList(world.screenWidth(), world.screenHeight());
   eng::SoftwareRenderer renderer(&text);
   eng::Image image;
   world.SetDrawList(&drawList);

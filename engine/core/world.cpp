@@ -304,7 +304,7 @@ void World::LoadSceneNow(std::string_view name) {
     throw;
   }
   EndBuild();
-  for (auto& s : systems_) s->OnSceneLoaded(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded(*this);
   sceneLoaded.Invoke(activeScene_);
 }
 
@@ -397,12 +397,13 @@ void World::Frame(float realDeltaSeconds) {
   StartPendingComponents();
   RunPhysicsSteps();
   StartPendingComponents();
-  for (auto& s : systems_) s->BeforeUpdate(*this);
+  // Index loops: a system may add another while it runs.
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate(*this);
   ForEachLiveComponent([](Component& c) { c.OnUpdate(); });
   sequences_.ResumeFrameWaits();
   ForEachLiveComponent([](Component& c) { c.OnLateUpdate(); });
   if (drawList_) Render(*drawList_);
-  for (auto& s : systems_) s->AfterRender(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterRender(*this);
   sequences_.ResumeEndOfFrame();
   FlushDestroyed();
   if (sceneLoadPending_) {

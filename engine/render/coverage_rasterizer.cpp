@@ -1,18 +1,44 @@
 #include "engine/render/coverage_rasterizer.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace eng {
 
 void CoverageRasterizer::Begin(int x0, int y0, int x1, int y1) {
+  Discard();
   x0_ = x0;
   y0_ = y0;
   width_ = std::max(0, x1 - x0);
   height_ = std::max(0, y1 - y0);
   // Two spare cells: an edge on the right border writes one or two past it.
   stride_ = width_ + 2;
-  cells_.assign(static_cast<size_t>(stride_) * height_, 0.0f);
+  const int blocksPerRow = (stride_ + kBlock - 1) / kBlock;
+  wordsPerRow_ = (blocksPerRow + 63) / 64;
+  const size_t cells = static_cast<size_t>(stride_) * height_;
+  if (cells_.size() < cells) cells_.resize(cells, 0.0f);
+  const size_t words = static_cast<size_t>(wordsPerRow_) * height_;
+  if (touched_.size() < words) touched_.resize(words, 0);
+  rowMin_.assign(height_, blocksPerRow);
+  rowMax_.assign(height_, -1);
+}
+
+void CoverageRasterizer::Discard() {
+  for (int y = 0; y < height_; ++y) {
+    if (rowMax_[y] < rowMin_[y]) continue;
+    float* cells = &cells_[static_cast<size_t>(y) * stride_];
+    std::fill(cells + rowMin_[y] * kBlock, cells + std::min((rowMax_[y] + 1) * kBlock, stride_), 0.0f);
+    uint64_t* words = &touched_[static_cast<size_t>(y) * wordsPerRow_];
+    std::fill(words + rowMin_[y] / 64, words + rowMax_[y] / 64 + 1, 0);
+  }
+  height_ = 0;
+}
+
+void CoverageRasterizer::Touch(int y, int first, int last) {
+  const int b0 = first / kBlock, b1 = last / kBlock;
+  uint64_t* words = &touched_[static_cast<size_t>(y) * wordsPerRow_];
+  for (int b = b0; b <= b1; ++b) words[b / 64] |= uint64_t{1} << (b % 64);
+  rowMin_[y] = std::min(rowMin_[y], b0);
+  rowMax_[y] = std::max(rowMax_[y], b1);
 }
 
 void CoverageRasterizer::AddPolygon(std::span<const Vec2> points) {
@@ -39,8 +65,8 @@ void CoverageRasterizer::AddEdge(Vec2 a, Vec2 b) {
       if (t > 0 && t < 1) ts[n++] = t;
     }
   }
+  if (n == 3 && ts[1] > ts[2]) std::swap(ts[1], ts[2]);
   ts[n++] = 1;
-  std::sort(ts + 1, ts + n - 1);
   for (int i = 0; i + 1 < n; ++i) {
     Vec2 p = a + (b - a) * ts[i];
     Vec2 q = a + (b - a) * ts[i + 1];
@@ -85,6 +111,7 @@ void CoverageRasterizer::AccumulateClipped(Vec2 p0, Vec2 p1) {
       const float xm = 0.5f * (x + xNext) - xlFloor;
       row[il] += d - d * xm;
       row[il + 1] += d * xm;
+      Touch(y, il, il + 1);
     } else {
       // The edge crosses several cells: a triangle in the first and last,
       // equal slices in between.
@@ -104,6 +131,7 @@ void CoverageRasterizer::AccumulateClipped(Vec2 p0, Vec2 p1) {
         row[ir - 1] += d * (1 - a2 - am);
       }
       row[ir] += d * am;
+      Touch(y, il, ir);
     }
     x = xNext;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Source-over blending of one colour into straight-alpha RGBA8 pixels.
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/math.h"
 
@@ -12,8 +13,10 @@ struct PaintColor {
   float alpha255 = 0;  ///< Opacity scaled to 0..255, multiplied by each pixel's coverage.
 
   static PaintColor From(Color c) {
-    auto to8 = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
-    return {to8(c.r), to8(c.g), to8(c.b), Clamp01(c.a) * 255.0f};
+    // Written so that NaN lands on 0 instead of reaching an undefined cast.
+    auto unit = [](float v) { return v > 0 ? (v < 1 ? v : 1.0f) : 0.0f; };
+    auto to8 = [&](float v) { return static_cast<uint8_t>(unit(v) * 255.0f + 0.5f); };
+    return {to8(c.r), to8(c.g), to8(c.b), unit(c.a) * 255.0f};
   }
 };
 
@@ -55,6 +58,19 @@ inline void BlendCoverageRow(uint8_t* row, const float* coverage, int count, con
     if (c <= 0.0f) continue;
     BlendPixel(row + i * 4, paint, static_cast<unsigned>(c * paint.alpha255 + 0.5f));
   }
+}
+
+/// Blends `paint` at one opacity `a` (0..255) over `count` pixels.
+inline void BlendConstantRow(uint8_t* row, int count, const PaintColor& paint, unsigned a) {
+  if (a == 0) return;
+  if (a >= 255) {  // opaque interiors: a plain fill
+    const uint8_t px[4] = {paint.r, paint.g, paint.b, 255};
+    uint32_t word;
+    std::memcpy(&word, px, 4);
+    for (int i = 0; i < count; ++i) std::memcpy(row + i * 4, &word, 4);
+    return;
+  }
+  for (int i = 0; i < count; ++i) BlendPixel(row + i * 4, paint, a);
 }
 
 }  // namespace eng

@@ -27,7 +27,7 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
 }
 
 void SoftwareRenderer::Draw(const DrawCommand& c, Image& target) {
-  if (c.color.a <= 0 || target.width == 0 || target.height == 0) return;
+  if (!(c.color.a > 0) || target.width == 0 || target.height == 0) return;
   switch (c.kind) {
     case DrawCommand::Kind::Polygon: FillPolygon(c, target); break;
     case DrawCommand::Kind::Polyline: StrokePolyline(c, target); break;
@@ -56,9 +56,13 @@ void SoftwareRenderer::FillOutlines(const std::vector<std::vector<Vec2>>& outlin
   raster_.Begin(x0, y0, x1, y1);
   for (const auto& outline : outlines) raster_.AddPolygon(outline);
   const PaintColor paint = PaintColor::From(color);
-  raster_.Resolve([&](int y, int x, const float* coverage, int count) {
-    BlendCoverageRow(target.Row(y) + x * 4, coverage, count, paint);
-  });
+  raster_.Resolve(
+      [&](int y, int x, int count, const float* coverage) {
+        BlendCoverageRow(target.Row(y) + x * 4, coverage, count, paint);
+      },
+      [&](int y, int x, int count, float coverage) {
+        BlendConstantRow(target.Row(y) + x * 4, count, paint, static_cast<unsigned>(coverage * paint.alpha255 + 0.5f));
+      });
 }
 
 void SoftwareRenderer::FillPolygon(const DrawCommand& c, Image& target) {

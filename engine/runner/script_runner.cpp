@@ -30,10 +30,12 @@ nlohmann::json ParseValue(const std::string& s) {
 
 bool Compare(const nlohmann::json& a, const std::string& op, const nlohmann::json& b) {
   if (op == "contains") {
-    if (a.is_string() && b.is_string()) return a.get<std::string>().find(b.get<std::string>()) != std::string::npos;
+    // A script word like 1 reads as a number; texts compare with its digits.
+    std::string needle = b.is_string() ? b.get<std::string>() : b.dump();
+    if (a.is_string()) return a.get<std::string>().find(needle) != std::string::npos;
     if (a.is_array()) {
       for (auto& e : a)
-        if (e == b || (e.is_object() && e.contains("text") && e["text"] == b)) return true;
+        if (e == b || (e.is_object() && e.contains("text") && e["text"] == needle)) return true;
     }
     return false;
   }

@@ -56,7 +56,8 @@ bool FontSet::Open(const std::string& dirArg, std::string* error) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const FontFile& f = kFiles[slot];
     const std::string path = (std::filesystem::path(dir.empty() ? f.systemDir : dir) / f.file).string();
-    if (!std::filesystem::exists(path)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
       if (path != lastMissingPath) problems += "font file not found: " + path + "\n";
       lastMissingPath = path;
       continue;

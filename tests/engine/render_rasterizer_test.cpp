@@ -2,7 +2,9 @@
 // edges, clipping, and blending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -96,12 +98,29 @@ TEST(RenderRasterizer, ShapesPartlyOffScreenAreClipped) {
   EXPECT_EQ(RedAt(im, 10, 10), 0.0f);
 }
 
+TEST(RenderRasterizer, RandomRectsAcrossTheBordersCoverTheirClippedArea) {
+  // Far-off and border-straddling corners exercise the clipping of edges
+  // against the target and the spare cells past its right border.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> coord(-60, 100);
+  for (int i = 0; i < 300; ++i) {
+    float x0 = coord(rng), x1 = coord(rng), y0 = coord(rng), y1 = coord(rng);
+    if (i % 5 == 0) x1 = 37;  // exactly on the right border
+    DrawList list = BlackList(37, 23);
+    list.FillRect({x0, y0}, {x1, y1}, kRed);
+    const float w = std::max(0.0f, std::min(std::max(x0, x1), 37.0f) - std::max(std::min(x0, x1), 0.0f));
+    const float h = std::max(0.0f, std::min(std::max(y0, y1), 23.0f) - std::max(std::min(y0, y1), 0.0f));
+    ASSERT_NEAR(TotalRed(RenderList(list)), w * h, 0.05f + w * h * 0.002f) << x0 << " " << y0 << " " << x1 << " " << y1;
+  }
+}
+
 TEST(RenderRasterizer, BrokenGeometryDrawsNothingAndDoesNotCrash) {
   DrawList list = BlackList(16, 16);
   list.FillPolygon(std::vector<Vec2>{{0, 0}, {NAN, 5}, {10, 10}}, kRed);
   list.FillPolygon(std::vector<Vec2>{{2, 2}, {8, 8}, {14, 14}}, kRed);  // no area
   list.Line({3, 3}, {3, 3}, 4, kRed);                                    // no length
   list.FillCircle({INFINITY, 4}, 3, kRed);
+  list.FillRect({0, 0}, {16, 16}, Color{NAN, 1, 0, NAN});
   EXPECT_EQ(TotalRed(RenderList(list)), 0.0f);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// Everything a UI builder needs, in one include.
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_grid_layout.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_input_field.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_raycast.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_scroll_view.h"
+#include "engine/ui/ui_selectable.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_toggle.h"

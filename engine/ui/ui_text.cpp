@@ -1,0 +1,25 @@
+#include "engine/ui/ui_text.h"
+
+#include "engine/ui/ui_walk.h"
+
+namespace eng {
+
+Vec2 UIText::AnchorIn(const Rect& r) const {
+  float x = alignment == TextAlign::Left ? r.min.x : alignment == TextAlign::Right ? r.max.x : r.Center().x;
+  float y = verticalAlignment == TextVAlign::Top      ? r.min.y
+            : verticalAlignment == TextVAlign::Bottom ? r.max.y
+                                                      : r.Center().y;
+  return {x, y};
+}
+
+void UIText::DrawUI(DrawList& list, const UIWalkState& state) const {
+  if (text.empty()) return;
+  // A label scrolled out of its viewport is not drawn; one half-out shows
+  // while its middle is inside (text is not cut).
+  if (state.clip && !state.clip->Contains(state.screenRect.Center())) return;
+  Color c = DrawnColor(state);
+  if (c.a <= 0) return;
+  list.Text(text, AnchorIn(state.screenRect), fontSize * state.pixelsPerUnit, c, alignment, verticalAlignment);
+}
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#include "game/content/layers.h"
+
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics2d.h"
+
+namespace content {
+
+void RegisterLayers() {
+  eng::LayerMask::SetLayerName(kLayerPlayer, "Player");
+  eng::LayerMask::SetLayerName(kLayerVehicles, "VEHICLES");
+  eng::LayerMask::SetLayerName(kLayerGround, "GROUND");
+  // A ragdoll's own parts do not push each other: hinged neighbours never
+  // touch anyway, and limbs rubbing on the torso only make it jitter.
+  eng::Physics2D::IgnoreLayerCollision(kLayerPlayer, kLayerPlayer, true);
+}
+
+}  // namespace content

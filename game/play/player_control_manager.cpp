@@ -1,0 +1,456 @@
+#include "game/play/player_control_manager.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "game/play/camera/camera_control.h"
+#include "game/play/direction_add_force.h"
+#include "game/play/fx.h"
+#include "game/play/ragdoll/player_movement.h"
+#include "game/play/vehicles/vehicles_movement.h"
+#include "game/progression/mission_manager.h"
+#include "game/screens/gui_manager.h"
+#include "game/services/ads_controller.h"
+#include "game/state/bad_logic.h"
+#include "game/state/coin_manager.h"
+#include "game/state/data_manager.h"
+#include "game/state/fx_sound.h"
+#include "game/state/music.h"
+
+namespace {
+
+constexpr int kJoystickPrice = 30000;
+
+void Show(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (auto* p = o.Get()) p->SetActive(on);
+}
+
+void Trigger(const eng::Ref<eng::Animator>& a, const char* name) {
+  if (auto* p = a.Get()) p->SetTrigger(name);
+}
+
+void ResetAndTrigger(const eng::Ref<eng::Animator>& a, const char* name) {
+  if (auto* p = a.Get()) {
+    p->Rebind();
+    p->SetTrigger(name);
+  }
+}
+
+void ClickSound() {
+  if (FXSound::instance && !FXSound::instance->Click.empty()) PlayFx(FXSound::instance->Click[0]);
+}
+
+int Wrap(int index, int count) {
+  if (count <= 0) return 0;
+  if (index >= count) return 0;
+  if (index < 0) return count - 1;
+  return index;
+}
+
+}  // namespace
+
+// --- scene start -------------------------------------------------------------
+
+void PlayerControlManager::OnCreate() {
+  Show(FillAmount, false);
+  StartFlying = false;
+  Show(JoyStickObj, false);
+  RecheckVaneBamBoo();
+  eng::Physics2D::IgnoreLayerCollision(0, 0, false);
+  if (!Instance) Instance = this;
+}
+
+void PlayerControlManager::OnStart() {
+  if (isCustomize && DataManager::Instance) DataManager::Instance->AddCountCustom(1);
+  if (auto* m = MissionAnimator.Get()) _missionmanager = m->GetComponent<MissionManager>();
+  isStart = 0;
+  currentIndexPose = 0;
+  indexPoseVehicles = 0;
+  maxIndexPose = int(POSE.size());
+  if (!isCustomize) GetGameObj = world().Find("ObjectParentObj");
+  StartSequence(FirstSpawn());
+}
+
+eng::Sequence PlayerControlManager::FirstSpawn() {
+  co_await eng::WaitSeconds(1);
+  SpawnPlayer();
+  Trigger(StartLoading, "On");
+}
+
+bool PlayerControlManager::HasPlayer() const { return bool(playerMovement) || bool(vehiclesMovement); }
+
+// --- spawning ----------------------------------------------------------------
+
+void PlayerControlManager::SpawnPlayer() {
+  if (isVehicles) SpawnVehicle();
+  else SpawnPose();
+  if (!(isCustomize && !BadLogic::isPlayCustomize)) UpdateArrows();
+  RestartProps();
+  StartSequence(RetargetNextFrame());
+}
+
+void PlayerControlManager::UpdateArrows() {
+  for (size_t i = 0; i < POSE.size(); ++i)
+    if (auto* d = POSE[i].directionAddForce.Get())
+      d->gameObject().SetActive(!isVehicles && int(i) == currentIndexPose);
+}
+
+void PlayerControlManager::SpawnPose() {
+  if (POSE.empty()) return;
+  currentIndexPose = Wrap(currentIndexPose, int(POSE.size()));
+  pressing = false;
+  if (auto* bar = progressBar.Get()) bar->fillAmount = 0;
+  if (auto* gui = GUIManager::Instance.Get()) Show(gui->panelUIGPL, true);
+  UpdateArrows();
+
+  const PoseType& pose = POSE[size_t(currentIndexPose)];
+  curDirection = pose.directionAddForce;
+  curPlayerPref = pose.playerPref;
+  eng::GameObject* copy = world().Instantiate(pose.playerPref);
+  if (!copy) return;
+  if (auto* t = transPlay.Get()) copy->SetPosition(t->position());
+  DirectionAddForce* dir = curDirection.Get();
+  if (dir && dir->PosStart) copy->SetPosition(dir->PosStart->position());
+  playerMovement = copy->GetComponent<PlayerMovement>();
+  if (auto* pm = playerMovement.Get()) {
+    pm->directionI = curDirection;
+    pm->power = dir ? dir->power : 0;
+  }
+  _target = copy;
+  curThisPlayer = copy;
+  if (isStart > 0) {
+    if (auto* cam = procamera.Get()) cam->AddTarget(copy);
+    StartSequence(LockPoseButtons());
+  } else {
+    StartSequence(GiveCameraLater(copy->ref()));
+  }
+  ++isStart;
+}
+
+void PlayerControlManager::SpawnVehicle() {
+  pressing = false;
+  if (auto* bar = progressBar.Get()) bar->fillAmount = 0;
+  if (auto* gui = GUIManager::Instance.Get()) Show(gui->panelUIGPL, true);
+  for (auto& p : POSE)
+    if (auto* d = p.directionAddForce.Get()) d->gameObject().SetActive(false);
+  int v = world().store().GetInt("isVehicleNo", 0);
+  if (v < 0 || v >= int(VEHICLES.size())) return;
+  const auto& variants = VEHICLES[size_t(v)].vehiclesPref;
+  maxIndexVehiclePose = int(variants.size());
+  if (indexPoseVehicles >= maxIndexVehiclePose) indexPoseVehicles = 0;
+  if (variants.empty()) return;
+  eng::GameObject* copy = world().Instantiate(variants[size_t(indexPoseVehicles)]);
+  if (!copy) return;
+  if (auto* t = transPlay.Get()) copy->SetPosition(t->position());
+  vehiclesMovement = copy->GetComponentInChildren<VehiclesMovement>(true);
+  _target = copy;
+  curThisPlayer = vehiclesMovement ? vehiclesMovement->rider : eng::Ref<eng::GameObject>(copy);
+  if (isStart == 0) isStart = 1;
+  StartSequence(LockPoseButtons());
+  if (auto* cam = procamera.Get()) cam->AddTarget(curThisPlayer.Get());
+}
+
+void PlayerControlManager::RestartProps() {
+  // The map's rocket and cannon props are restarted here once props exist.
+}
+
+eng::Sequence PlayerControlManager::RetargetNextFrame() {
+  co_await eng::NextFrame();
+  // Turret re-targeting hooks in here once turrets exist.
+}
+
+void PlayerControlManager::SetPoseButtonsInteractable(bool on) {
+  if (auto* b = NextPoseBtn.Get()) b->interactable = on;
+  if (auto* b = PrevPoseBtn.Get()) b->interactable = on;
+}
+
+eng::Sequence PlayerControlManager::LockPoseButtons() {
+  SetPoseButtonsInteractable(false);
+  co_await eng::WaitSeconds(0.5f);
+  SetPoseButtonsInteractable(true);
+}
+
+eng::Sequence PlayerControlManager::GiveCameraLater(eng::Ref<eng::GameObject> player) {
+  co_await eng::WaitSeconds(0.5f);
+  if (auto* cam = procamera.Get(); cam && player) cam->AddTarget(player.Get());
+}
+
+// --- pose cycling ------------------------------------------------------------
+
+void PlayerControlManager::NextPose() {
+  if (FXSound::instance) PlayFx(FXSound::instance->ChoosePose);
+  if (isVehicles) {
+    indexPoseVehicles = Wrap(indexPoseVehicles + 1, maxIndexVehiclePose);
+    if (auto* v = vehiclesMovement.Get()) v->RemoveOb();
+    if (auto* pm = playerMovement.Get()) pm->gameObject().SetActive(false);
+    SpawnVehicle();
+  } else {
+    currentIndexPose = Wrap(currentIndexPose + 1, maxIndexPose);
+    _choosePose();
+  }
+  if (DataManager::Instance && DataManager::Instance->Magnet() > 0)
+    if (auto* pm = playerMovement.Get()) pm->UseMagnet();
+}
+
+void PlayerControlManager::PrevPose() {
+  if (FXSound::instance) PlayFx(FXSound::instance->ChoosePose);
+  if (isVehicles) {
+    indexPoseVehicles = Wrap(indexPoseVehicles - 1, maxIndexVehiclePose);
+    if (auto* v = vehiclesMovement.Get()) v->RemoveOb();
+    if (auto* pm = playerMovement.Get()) pm->gameObject().SetActive(false);
+    SpawnVehicle();
+  } else {
+    currentIndexPose = Wrap(currentIndexPose - 1, maxIndexPose);
+    _choosePose();
+  }
+  if (DataManager::Instance && DataManager::Instance->Magnet() > 0)
+    if (auto* pm = playerMovement.Get()) pm->UseMagnet();
+}
+
+void PlayerControlManager::_choosePose() {
+  if (isVehicles) {
+    if (auto* v = vehiclesMovement.Get()) v->RemoveOb();
+    click_Reset();
+    return;
+  }
+  if (auto* cur = curThisPlayer.Get()) world().Destroy(cur);
+  SpawnPose();
+  UpdateArrows();
+}
+
+// --- the power bar and the launch ----------------------------------------------
+
+float PlayerControlManager::DisplayedFill() const { return std::clamp(value, 0.0f, 1.0f); }
+
+void PlayerControlManager::OnStartPress() {
+  if (!HasPlayer() || pressing) return;  // nothing to launch before the first spawn
+  Show(PlusBtn, false);
+  BadLogic::playing = true;
+  Show(GetGameObj, false);
+  if (auto* gui = GUIManager::Instance.Get()) Show(gui->panelUIGPL, false);
+  Show(BuyStickObj, false);
+  if (auto* v = btnView.Get(); v && v->activeSelf()) v->SetActive(false);
+  isUp = true;
+  isDown = false;
+  pressing = true;
+  timer = 0;
+  value = 0;
+  Trigger(Booster, "BoosterOff");
+  if (DataManager::Instance && DataManager::Instance->Magnet() > 0) DataManager::Instance->RemoveMagnet(1);
+}
+
+void PlayerControlManager::OnUpdate() {
+  if (pressing) {
+    timer += world().time.deltaTime;
+    if (isUp) value = timer / durationClick;
+    if (isDown) value = (durationClick - timer) / durationClick;
+    if (value > 1.15f) {
+      timer = 0;
+      isUp = false;
+      isDown = true;
+    }
+    if (value < -0.15f) {
+      timer = 0;
+      isUp = true;
+      isDown = false;
+    }
+    if (auto* bar = progressBar.Get()) bar->fillAmount = value;  // the image clamps what it draws
+  }
+  if (StartFlying) {
+    timerFlying += world().time.deltaTime;
+    float limit = DataManager::Instance ? DataManager::Instance->TimeFlying() : 4.0f;
+    valueFlying = limit > 0 ? timerFlying / limit : 2;
+    if (auto* img = FillAmountIMG.Get()) img->fillAmount = valueFlying;
+    if (valueFlying > 1) {
+      timerFlying = 0;
+      StartFlying = false;
+      Show(FillAmount, false);
+      Show(JoyStickObj, false);
+      if (auto* img = FillAmountIMG.Get()) img->fillAmount = 0;
+      if (auto* pm = playerMovement.Get()) pm->DisableVaneBamboo();
+    }
+  }
+}
+
+void PlayerControlManager::OnFinishPress() {
+  if (!HasPlayer() || !pressing) return;
+  AdsController::RequestBanner();
+  if (auto* cam = procamera.Get()) cam->FromStartToFollow();
+  OnFinish.Invoke();
+  if (FXSound::instance) PlayFx(FXSound::instance->WooHoo);
+  pressing = false;
+  float ratio = DisplayedFill();
+  if (auto* bar = progressBar.Get()) {
+    eng::GameObject* barObject = bar->gameObject().parent() ? bar->gameObject().parent() : &bar->gameObject();
+    barObject->SetActive(false);
+  }
+  Show(JoyStickObj, true);
+  Show(btnCameraPanel, true);
+  Show(btnPlay, false);
+  ratio = std::clamp(ratio, 0.0f, 1.0f);
+  if (isVehicles) {
+    if (auto* v = vehiclesMovement.Get()) v->_MoveVehicles(ratio);
+  } else if (auto* pm = playerMovement.Get()) {
+    pm->ratio = ratio;
+    pm->_AddForceAtPosition();
+  }
+  if (auto* cam = procamera.Get()) cam->ZoomOnImpact(10);
+  if (auto* m = MissionAnimator.Get())
+    if (auto* a = m->GetComponent<eng::Animator>()) a->Play("pressed");
+  OnFinish.Clear();
+  if (!isVehicles)
+    if (auto* d = curDirection.Get())
+      if (auto* first = d->gameObject().GetChild(0))
+        if (auto* a = first->GetComponent<eng::Animator>()) a->SetTrigger("Start");
+  ++launchCount;
+}
+
+// --- the reset of a try --------------------------------------------------------
+
+void PlayerControlManager::click_Reset() {
+  AdsController::DestroyBanner();
+  if (auto* cam = procamera.Get()) cam->RestartCamera();
+  world().time.timeScale = 1;
+  Show(PlusBtn, true);
+  if (Music::instance)
+    if (auto* src = Music::instance->musicAudioSource.Get()) src->Stop();
+  BadLogic::playing = false;
+  Show(JoyStickObj, false);
+  if (auto* bar = progressBar.Get()) {
+    eng::GameObject* barObject = bar->gameObject().parent() ? bar->gameObject().parent() : &bar->gameObject();
+    barObject->SetActive(true);
+  }
+  Show(btnPlay, true);
+  StartFlying = false;
+  if (auto* v = vehiclesMovement.Get()) v->RemoveOb();
+  if (auto* cur = curThisPlayer.Get()) world().Destroy(cur);
+  if (isVehicles) SpawnVehicle();
+  else SpawnPose();
+  // The map's meteors and arrows are reset here once they exist.
+  timerFlying = 0;
+  if (auto* m = _missionmanager.Get()) m->ShowMission();
+  if (!isVehicles)
+    if (auto* d = curDirection.Get())
+      if (auto* first = d->gameObject().GetChild(0)) first->SetActive(true);
+  RecheckVaneBamBoo();
+}
+
+void PlayerControlManager::_OnEndGame() {
+  if (auto* bar = progressBar.Get()) {
+    eng::GameObject* barObject = bar->gameObject().parent() ? bar->gameObject().parent() : &bar->gameObject();
+    barObject->SetActive(false);
+  }
+  Show(JoyStickObj, false);
+  Show(FillAmount, false);
+}
+
+// --- the fan joystick --------------------------------------------------------------
+
+void PlayerControlManager::RecheckVaneBamBoo() {
+  bool unlocked = (world().HasStore() && world().store().GetInt("isBuyVanForever", 0) == 1) ||
+                  (DataManager::Instance && DataManager::Instance->VaneBamboo() > 0);
+  if (auto* j = _joystick.Get()) j->SetActive(unlocked);
+  Show(JoyStickLock, !unlocked);
+}
+
+void PlayerControlManager::ShowJoyTickBuyPanel() {
+  if (CoinManager::coin > kJoystickPrice - 1) {
+    ClickSound();
+    Trigger(StartAnimator, "mainoff");
+    Trigger(Booster, "BoosterOff");
+    Trigger(JoyStickAnimator, "JoystickOn");
+  } else if (auto* noti = NotiAnimator.Get(); !noti || !noti->IsInState("NotificationShow")) {
+    if (FXSound::instance && !FXSound::instance->LockMap.empty()) PlayFx(FXSound::instance->LockMap[0]);
+    Trigger(NotiAnimator, "NotiShow");
+  }
+}
+
+void PlayerControlManager::HideJoyTickBuyPanel() {
+  ClickSound();
+  ResetAndTrigger(StartAnimator, "mainon");
+  ResetAndTrigger(Booster, "BoosterOn");
+  Trigger(JoyStickAnimator, "JoystickOff");
+}
+
+void PlayerControlManager::BuyJoyStick() {
+  if (CoinManager::coin <= kJoystickPrice - 1) return;
+  world().store().SetInt("isBuyVanForever", 1);
+  world().store().Save();
+  RecheckVaneBamBoo();
+  CoinManager::coin -= kJoystickPrice;
+  CoinManager::UpCoin();
+  if (auto* gui = GUIManager::Instance.Get()) gui->UpdateTextCoin();
+  ResetAndTrigger(StartAnimator, "mainon");
+  ResetAndTrigger(Booster, "BoosterOn");
+  Trigger(JoyStickAnimator, "JoystickOff");
+  Show(BuyStickObj, false);
+}
+
+// --- camera buttons and the rest -------------------------------------------------
+
+void PlayerControlManager::OnClickTargetMine() {
+  ClickSound();
+  if (auto* cam = procamera.Get()) {
+    cam->AddTarget(_target.Get());
+    cam->ResetCameraSize();
+  }
+}
+
+void PlayerControlManager::OnClickReTargetAll() {
+  ClickSound();
+  if (auto* cam = procamera.Get()) cam->IncreaseCameraSize(0.2f);
+}
+
+void PlayerControlManager::__OnClickEject() {
+  if (auto* v = vehiclesMovement.Get()) v->_Eject();
+  if (auto* gui = GUIManager::Instance.Get()) gui->hideButtonEject();
+}
+
+void PlayerControlManager::OutVehicle() {
+  if (auto* v = vehiclesMovement.Get()) v->OutVehicle();
+}
+
+void PlayerControlManager::addTargetToCamera(eng::GameObject* marker) {
+  if (auto* cam = procamera.Get()) cam->AddTarget(marker);
+}
+
+void PlayerControlManager::ModeReivew(bool review) { Show(btnPlay, !review); }
+
+void PlayerControlManager::LoadGameShowPanel() {
+  world().time.timeScale = 1;
+  UpdateArrows();
+  ResetAndTrigger(StartAnimator, "mainon");
+  ResetAndTrigger(Booster, "BoosterOn");
+}
+
+void PlayerControlManager::ReInitSomeThing() {
+  if (auto* gui = GUIManager::Instance.Get()) gui->hideButtonEject();
+  RecheckVaneBamBoo();
+  Show(FillAmount, false);
+  if (auto* img = FillAmountIMG.Get()) img->fillAmount = 0;
+}
+
+void PlayerControlManager::ShowImgFillAmount() {
+  Show(FillAmount, true);
+  if (auto* img = FillAmountIMG.Get()) img->fillAmount = 0;
+  if (FXSound::instance) PlayFx(FXSound::instance->UpgradeComplete);
+}
+
+void PlayerControlManager::DisActiveFill() {
+  if (!StartFlying) return;
+  Show(FillAmount, false);
+  Show(JoyStickObj, false);
+}
+
+void PlayerControlManager::ReActiveFill() {
+  if (!StartFlying) return;
+  Show(FillAmount, true);
+  Show(JoyStickObj, true);
+}

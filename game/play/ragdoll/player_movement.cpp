@@ -1,0 +1,240 @@
+#include "game/play/ragdoll/player_movement.h"
+
+#include <cmath>
+
+#include "engine/core/format.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/storage/key_value_store.h"
+#include "game/content/ragdoll_spec.h"
+#include "game/play/direction_add_force.h"
+#include "game/play/fx.h"
+#include "game/play/player_control_manager.h"
+#include "game/play/ragdoll/collision_control.h"
+#include "game/play/ragdoll/movement_script.h"
+#include "game/play/score/score_manager.h"
+#include "game/play/vehicles/vehicles_movement.h"
+#include "game/screens/gui_manager.h"
+#include "game/state/bad_logic.h"
+#include "game/state/data_manager.h"
+#include "game/state/fx_sound.h"
+
+void PlayerMovement::ForEachBody(void (*fn)(eng::Rigidbody2D&)) {
+  if (auto* r = rg2d.Get()) fn(*r);
+  for (auto& part : rg2dchils)
+    if (auto* r = part.Get()) fn(*r);
+}
+
+void PlayerMovement::OnCreate() {
+  Instance = this;
+  rg2d = gameObject().GetComponent<eng::Rigidbody2D>();
+  collisionControl.clear();
+  for (auto& part : rg2dchils)
+    if (auto* r = part.Get()) collisionControl.push_back(r->gameObject().GetComponent<CollisionControl>());
+  powerEject = localEject ? powerLocalEject : BadLogic::powerEject;
+  if (!intro) {
+    StartSequence(CountdownStep(3));
+    StartSequence(CountdownStep(2));
+    StartSequence(CountdownStep(1));
+  }
+  ForEachBody([](eng::Rigidbody2D& r) { r.SetBodyType(eng::RigidbodyType2D::Kinematic); });
+  setInertia(content::kInertiaAtSpawn);
+  checking = changeLimit = setOnSidedown = jump = false;
+  dame = true;
+  flips = FlipCounter{};
+  flips.Reset(gameObject().rotation());
+  if (!intro) movement = gameObject().GetComponentInChildren<MovementScript>(true);
+}
+
+void PlayerMovement::setInertia(float inertia) {
+  for (auto& part : rg2dchils)
+    if (auto* r = part.Get()) r->SetInertia(inertia);
+}
+
+void PlayerMovement::_ADDFORCE(float launchRatio) {
+  ratio = launchRatio;
+  _AddForceAtPosition();
+}
+
+void PlayerMovement::_AddForceAtPosition() {
+  checking = true;
+  ForEachBody([](eng::Rigidbody2D& r) { r.SetBodyType(eng::RigidbodyType2D::Dynamic); });
+  StartSequence(LaunchAtEndOfFrame());
+}
+
+eng::Sequence PlayerMovement::LaunchAtEndOfFrame() {
+  co_await eng::EndOfFrame();
+  // A force for the next physics step, at the arrow: off the centre of mass,
+  // so the launch also spins the body.
+  DirectionAddForce* d = directionI.Get();
+  eng::Rigidbody2D* root = rg2d.Get();
+  if (d && root) {
+    eng::Vec2 force{2 * d->Direction.x * power * ratio, 2 * d->Direction.y * power * ratio};
+    root->AddForceAtPosition(force, d->gameObject().position());
+  }
+  timerAir = 0;
+  setOnSidedown = false;
+  jump = true;
+}
+
+void PlayerMovement::StartWithVehicles() {
+  checking = true;
+  changeLimit = false;
+  ForEachBody([](eng::Rigidbody2D& r) { r.SetBodyType(eng::RigidbodyType2D::Dynamic); });
+  setInertia(content::kInertiaAtSpawn);
+}
+
+void PlayerMovement::_Eject(float x, float y) {
+  setAllRgToJump();
+  if (auto* r = rg2d.Get()) r->AddForce(eng::Vec2{x, y} * powerEject);
+}
+
+void PlayerMovement::showBoneALL() {
+  if (isShowBoneall) return;
+  isShowBoneall = true;
+  for (auto& c : collisionControl)
+    if (auto* p = c.Get()) p->showBoneAll();
+}
+
+void PlayerMovement::setAllRgToJump() {
+  for (auto& c : collisionControl)
+    if (auto* p = c.Get()) p->_setAngleOnJump();
+  changeLimit = false;
+}
+
+void PlayerMovement::setAllToNormal() {
+  for (auto& c : collisionControl)
+    if (auto* p = c.Get()) p->_setAngleNormal();
+}
+
+void PlayerMovement::UseMagnet() {
+  auto* m = MagnetObj.Get();
+  if (m && !m->activeSelf()) {
+    m->SetActive(true);
+    if (FXSound::instance) PlayFx(FXSound::instance->MagnetEquip);
+  }
+}
+
+void PlayerMovement::DisableVaneBamboo() {
+  if (auto* f = FanObj.Get(); f && f->activeSelf()) f->SetActive(false);
+  StopFxMainClip();
+  if (FXSound::instance) PlayFx(FXSound::instance->DisableFan);
+}
+
+void PlayerMovement::UseJoyStick() {
+  if (auto* f = FanObj.Get(); f && !f->activeSelf()) f->SetActive(true);
+}
+
+void PlayerMovement::UseJoyStickByBuyItem() { UseJoyStick(); }
+
+void PlayerMovement::UseJoyStickByVideoAds() {
+  auto* f = FanObj.Get();
+  if (!f) return;
+  bool show = DataManager::Instance && DataManager::Instance->VaneBamboo() >= 1 && !intro;
+  f->SetActive(show);
+}
+
+void PlayerMovement::UseJoyStickByPickItem() { UseJoyStickByVideoAds(); }
+
+void PlayerMovement::EndOfFlight() {
+  if (!intro) {
+    ScoreManager* score = ScoreManager::Instance.Get();
+    if (score && score->checkScore()) {
+      float vehicleParts = 0;
+      if (withVehicles) {
+        auto* pcm = PlayerControlManager::Instance.Get();
+        if (auto* v = pcm ? pcm->vehiclesMovement.Get() : nullptr) vehicleParts = float(v->CountBreakVehicles());
+      }
+      score->SetScoreALL(timerAir, float(countTimeBone), angleMove(), vehicleParts);
+      BadLogic::playing = false;
+      if (auto* gui = GUIManager::Instance.Get()) {
+        gui->OnEndGame();
+        gui->disable_txtCountdown();
+      }
+    } else if (auto* gui = GUIManager::Instance.Get()) {
+      gui->_reset();
+    }
+  }
+  dame = false;
+  checking = false;
+}
+
+void PlayerMovement::OnFixedUpdate() { FollowFlips(); }
+
+void PlayerMovement::FollowFlips() { flips.Advance(gameObject().rotation()); }
+
+void PlayerMovement::OnUpdate() {
+  eng::Rigidbody2D* root = rg2d.Get();
+  float s = root ? root->velocity().Length() : 0;
+  float dt = world().time.deltaTime;
+
+  // 1. End watch.
+  if (checking) {
+    if (s < 1) {
+      timer -= dt;
+      if (timer < 2.5f) dame = false;
+      if (timer < -0.4f) EndOfFlight();
+    } else {
+      timer = 3;
+      dame = true;
+      if (!intro)
+        if (auto* gui = GUIManager::Instance.Get()) gui->disable_txtCountdown();
+    }
+  }
+  // 2. Tumble switch.
+  if (!withVehicles && jump && !setOnSidedown && s > 10) {
+    setOnSidedown = true;
+    setInertia(content::kInertiaTumbling);
+    setAllRgToJump();
+  }
+  // 3. Flips, on the path turned since the last sample.
+  FollowFlips();
+  // 4. Air time and the flight sound.
+  if (isAir) {
+    timerAir += dt;
+    countSec += dt;
+    auto* fan = FanObj.Get();
+    if (countSec >= 1.5f && BadLogic::playing && !intro && !(fan && fan->activeSelf())) {
+      if (!FxIsPlaying() && FXSound::instance) {
+        int c = world().store().GetInt("GetCharacterNumber", 0);
+        auto& characters = FXSound::instance->_Character;
+        if (c >= 0 && c < int(characters.size())) PlayFxMainClip(characters[size_t(c)].AirFlying);
+      }
+      countSec = 0;
+    }
+  }
+  // 5. Fan input.
+  if (auto* m = movement.Get(); m && m->enabled() && !intro) {
+    m->h = world().input.GetAxis("Horizontal");
+    m->v = world().input.GetAxis("Vertical");
+  }
+}
+
+void PlayerMovement::OnTriggerEnter(eng::Collider2D& other) {
+  // Bounce pads are part of the decorative effects; nothing to do for them yet.
+  (void)other;
+}
+
+void PlayerMovement::OnTriggerStay(eng::Collider2D& other) {
+  const std::string& tag = other.gameObject().tag;
+  if (tag == "PLATFORM" && BadLogic::playing) {
+    isAir = false;
+    countSec = 0;
+  } else if (tag == "CheckEnd" && !changeLimit) {
+    setAllToNormal();
+    changeLimit = true;
+  }
+}
+
+void PlayerMovement::OnTriggerExit(eng::Collider2D& other) {
+  if (other.gameObject().tag == "PLATFORM" && BadLogic::playing) isAir = true;
+}
+
+eng::Sequence PlayerMovement::CountdownStep(int number) {
+  co_await eng::WaitUntil([this, number] { return int(eng::RoundHalfEven(timer + 1)) == number; });
+  if (auto* gui = GUIManager::Instance.Get()) gui->_Countdown(std::to_string(number));
+  StopFxMainClip();
+  if (FXSound::instance && !FXSound::instance->CountDown.empty()) PlayFx(FXSound::instance->CountDown[0]);
+}

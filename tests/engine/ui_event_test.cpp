@@ -1,0 +1,245 @@
+// Pointer input through the UI event system: what is hit, what clicks, and
+// how toggles, sliders, scroll views and input fields answer.
+#include "tests/engine/ui_test_scene.h"
+
+namespace {
+
+using eng::InputEvent;
+using eng::Vec2;
+
+struct UIEventTest : uitest::UIScene {
+  std::vector<std::string> log;
+  void Watch(eng::UIButton* b) {
+    const std::string name = b->gameObject().name;
+    b->onPointerDown.Subscribe([this, name] { log.push_back(name + ".down"); });
+    b->onPointerUp.Subscribe([this, name] { log.push_back(name + ".up"); });
+    b->onClick.Subscribe([this, name] { log.push_back(name + ".click"); });
+  }
+  std::vector<std::string> HitNames(Vec2 at) {
+    std::vector<std::string> names;
+    for (auto& hit : events->RaycastAll(at)) names.push_back(hit.name);
+    return names;
+  }
+};
+
+TEST_F(UIEventTest, RaycastListsHitsTopmostFirstAndSkipsWhatCannotBeHit) {
+  Image("back", {0, 0}, {300, 300});
+  Image("front", {50, 50}, {100, 100});
+  Image("off", {0, 0}, {300, 300})->gameObject().SetActive(false);
+  Image("disabled", {0, 0}, {300, 300})->SetEnabled(false);
+  Image("decoration", {0, 0}, {300, 300})->raycastTarget = false;
+  auto* label = Element("label", {0, 0}, {300, 300})->gameObject().AddComponent<eng::UIText>();
+  label->text = "not a target by default";
+  auto* passThrough = Image("passThrough", {0, 0}, {300, 300});
+  passThrough->gameObject().AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
+  // A canvas created later but sorted below: its element is under everything.
+  auto* lowObject = world.CreateObject("Low");
+  lowObject->AddComponent<eng::Canvas>()->sortingOrder = -1;
+  Image("low", {0, 0}, {300, 300}, lowObject);
+
+  EXPECT_EQ(HitNames({100, 100}), (std::vector<std::string>{"front", "back", "low"}));
+  EXPECT_EQ(HitNames({10, 10}), (std::vector<std::string>{"back", "low"}));
+  EXPECT_TRUE(HitNames({400, 400}).empty());
+  EXPECT_TRUE(events->IsPointerOverUI({100, 100}));
+  EXPECT_FALSE(events->IsPointerOverUI({400, 400}));
+  Push(InputEvent::Kind::PointerMove, {100, 100});
+  Frame();
+  EXPECT_TRUE(events->IsPointerOverUI());
+}
+
+TEST_F(UIEventTest, ClickNeedsDownAndUpOnTheSameButton) {
+  auto* a = Button("a", {0, 0}, {100, 100});
+  auto* b = Button("b", {200, 0}, {100, 100});
+  Watch(a);
+  Watch(b);
+  Tap({50, 50});
+  EXPECT_EQ(log, (std::vector<std::string>{"a.down", "a.up", "a.click"}));
+
+  log.clear();  // slide off a onto b: a's press ends, nothing clicks
+  Push(InputEvent::Kind::PointerDown, {50, 50});
+  Push(InputEvent::Kind::PointerUp, {250, 50});
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.down", "a.up"}));
+
+  log.clear();  // a label over the button does not take its taps
+  auto* label = Element("label", {0, 0}, {100, 100}, &a->gameObject())->gameObject().AddComponent<eng::UIText>();
+  label->text = "Play";
+  Tap({50, 50});
+  EXPECT_EQ(log, (std::vector<std::string>{"a.down", "a.up", "a.click"}));
+}
+
+TEST_F(UIEventTest, TheTopmostButtonTakesThePointerEvenWhenNotInteractable) {
+  auto* under = Button("under", {0, 0}, {100, 100});
+  auto* over = Button("over", {0, 0}, {100, 100});
+  Watch(under);
+  Watch(over);
+  Tap({50, 50});
+  EXPECT_EQ(log, (std::vector<std::string>{"over.down", "over.up", "over.click"}));
+
+  log.clear();
+  over->interactable = false;  // swallows: neither it nor the one below reacts
+  Tap({50, 50});
+  EXPECT_TRUE(log.empty());
+
+  log.clear();
+  over->gameObject().SetActive(false);
+  Tap({50, 50});
+  EXPECT_EQ(log, (std::vector<std::string>{"under.down", "under.up", "under.click"}));
+}
+
+TEST_F(UIEventTest, ScriptPressReleaseAndClick) {
+  auto* button = Button("button", {0, 0}, {100, 100});
+  Watch(button);
+  button->Press();
+  EXPECT_TRUE(button->isPressed());
+  button->Release();
+  button->Click();
+  EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.up", "button.click", "button.down",
+                                           "button.up", "button.click"}));
+  log.clear();
+  button->Release();  // not pressed: nothing to release
+  button->interactable = false;
+  button->Click();
+  EXPECT_TRUE(log.empty());
+
+  // Turned off while held: the release still arrives, the click does not.
+  button->interactable = true;
+  button->Press();
+  button->interactable = false;
+  button->Release();
+  EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.up"}));
+}
+
+TEST_F(UIEventTest, ToggleFlipsOnClickAndReportsChanges) {
+  auto* toggle = Image("toggle", {0, 0}, {100, 100})->gameObject().AddComponent<eng::UIToggle>();
+  auto* check = Image("check", {25, 25}, {50, 50}, &toggle->gameObject());
+  check->raycastTarget = false;
+  toggle->SetCheckmark(check);
+  std::vector<bool> changes;
+  toggle->onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+  EXPECT_FALSE(check->enabled());
+
+  Tap({50, 50});
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(check->enabled());
+  toggle->SetIsOn(true);  // no change, no event
+  toggle->SetIsOnWithoutNotify(false);
+  EXPECT_FALSE(check->enabled());
+  toggle->Click();
+  EXPECT_EQ(changes, (std::vector<bool>{true, true}));
+
+  toggle->interactable = false;
+  Tap({50, 50});
+  EXPECT_TRUE(toggle->isOn());
+}
+
+TEST_F(UIEventTest, SliderFollowsPressAndDrag) {
+  auto* track = Image("slider", {100, 0}, {200, 40});
+  auto* slider = track->gameObject().AddComponent<eng::UISlider>();
+  slider->minValue = 0;
+  slider->maxValue = 10;
+  auto* fill = Element("fill", {0, 0}, {0, 0}, &track->gameObject());
+  fill->anchorMin = {0, 0};
+  fill->anchorMax = {0, 1};
+  slider->SetFillRect(fill);
+  std::vector<float> values;
+  slider->onValueChanged.Subscribe([&](float v) { values.push_back(v); });
+
+  Push(InputEvent::Kind::PointerDown, {150, 20});
+  Frame();
+  Push(InputEvent::Kind::PointerMove, {250, 20});
+  Frame();
+  Push(InputEvent::Kind::PointerMove, {500, 20});  // past the end: clamped
+  Push(InputEvent::Kind::PointerUp, {500, 20});
+  Frame();
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_FLOAT_EQ(values[0], 2.5f);
+  EXPECT_FLOAT_EQ(values[1], 7.5f);
+  EXPECT_FLOAT_EQ(values[2], 10);
+  EXPECT_FLOAT_EQ(fill->anchorMax.x, 1);
+
+  slider->SetValue(-3);
+  EXPECT_FLOAT_EQ(slider->value(), 0);
+  EXPECT_FLOAT_EQ(slider->normalizedValue(), 0);
+  EXPECT_FLOAT_EQ(fill->anchorMax.x, 0);
+  values.clear();
+  slider->SetValue(std::nanf(""));
+  slider->SetValue(0);
+  EXPECT_TRUE(values.empty());
+}
+
+TEST_F(UIEventTest, DraggingAListScrollsItAndCancelsTheButtonPress) {
+  eng::UIRect* view = Element("view", {0, 0}, {200, 100});
+  view->gameObject().AddComponent<eng::UIImage>();
+  auto* scroll = view->gameObject().AddComponent<eng::UIScrollView>();
+  eng::UIRect* content = Element("content", {0, 0}, {200, 300}, &view->gameObject());
+  scroll->SetContent(content);
+  auto* item = Button("item", {0, 0}, {200, 50}, &content->gameObject());
+  Button("below", {0, 100}, {200, 50}, &content->gameObject());  // under the viewport's bottom edge
+  Watch(item);
+
+  Push(InputEvent::Kind::PointerDown, {100, 40});
+  Frame();
+  Push(InputEvent::Kind::PointerMove, {100, 10});  // drag up 30 px
+  Frame();
+  Push(InputEvent::Kind::PointerUp, {100, 10});
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"item.down", "item.up"}));
+  EXPECT_NEAR(content->anchoredPosition.y, 30, 0.01f);
+
+  // Clamped: the content cannot be pulled past its top or bottom.
+  scroll->ScrollBy({0, -500});
+  EXPECT_NEAR(content->anchoredPosition.y, 0, 0.01f);
+  scroll->ScrollBy({0, 500});
+  EXPECT_NEAR(content->anchoredPosition.y, 200, 0.01f);
+
+  // The wheel scrolls what is under the pointer; away from the user goes up.
+  InputEvent wheel;
+  wheel.kind = InputEvent::Kind::Wheel;
+  wheel.wheel = 1;
+  world.input.Push(wheel);
+  Frame();
+  EXPECT_NEAR(content->anchoredPosition.y, 200 - scroll->scrollSensitivity, 0.01f);
+
+  // An item outside the viewport cannot be tapped where it would be.
+  content->anchoredPosition.y = 0;
+  EXPECT_TRUE(HitNames({100, 120}).empty());
+  scroll->clipsContent = false;
+  EXPECT_EQ(HitNames({100, 120}), (std::vector<std::string>{"below"}));
+}
+
+TEST_F(UIEventTest, InputFieldTakesTypedTextWhileFocused) {
+  auto* field = Image("name", {0, 0}, {300, 60})->gameObject().AddComponent<eng::UIInputField>();
+  auto* shown = Element("text", {0, 0}, {300, 60}, &field->gameObject())->gameObject().AddComponent<eng::UIText>();
+  auto* hint = Element("hint", {0, 0}, {300, 60}, &field->gameObject())->gameObject().AddComponent<eng::UIText>();
+  hint->text = "Your name";
+  field->SetTextComponent(shown);
+  field->SetPlaceholder(hint);
+  field->characterLimit = 5;
+  std::vector<std::string> ended;
+  field->onEndEdit.Subscribe([&](const std::string& t) { ended.push_back(t); });
+
+  events->ReceiveText("ignored");  // not focused yet
+  EXPECT_EQ(field->text(), "");
+  Tap({100, 30});
+  ASSERT_TRUE(field->isFocused());
+  events->ReceiveText("Zo\xC3\xAB\n");  // "Zoë" and a newline
+  EXPECT_EQ(field->text(), "Zo\xC3\xAB");
+  EXPECT_EQ(shown->text, field->text());
+  EXPECT_FALSE(hint->enabled());
+  events->ReceiveText("\xE6\x9D\xB1\xE4\xBA\xAC!");  // two CJK characters fit, "!" does not
+  EXPECT_EQ(field->text(), "Zo\xC3\xAB\xE6\x9D\xB1\xE4\xBA\xAC");
+  field->Backspace();
+  EXPECT_EQ(field->text(), "Zo\xC3\xAB\xE6\x9D\xB1");
+
+  Tap({1000, 1000});  // a press elsewhere ends the edit
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zo\xC3\xAB\xE6\x9D\xB1"}));
+
+  field->SetText("abcdefgh");
+  EXPECT_EQ(field->text(), "abcde");
+  field->SetText("");
+  EXPECT_TRUE(hint->enabled());
+}
+
+}  // namespace
