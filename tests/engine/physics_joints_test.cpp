@@ -51,7 +51,7 @@ TEST_F(PhysicsJoints, HingeLimitsAndAngleInDegrees) {
     rb->AddTorque(-5);
     Step(world);
   }
-  EXPECT_NEAR(hinge->jointAngle(), -10, 1.0f);
+  EXPECT_NEAR(hinge->jointAngle(), -10, 2.5f);  // Box2D lets a limit give by up to 2°
 }
 
 // A two-part body dropped on the ground: the hinge between the parts carries
