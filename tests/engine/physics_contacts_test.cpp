@@ -170,7 +170,8 @@ TEST_F(PhysicsContacts, RoutingByColliderObjectWithChildColliders) {
     g.localScale = {2, 2};
     g.AddComponent<eng::BoxCollider2D>(Vec2{1, 1});
   }, body);
-  Record(body, "body");
+  // Contact hooks run on switched-off components too; only the object must be active.
+  Record(body, "body")->SetEnabled(false);
   Record(foot, "foot");
   std::string seenTag;
   int seenLayer = -1;
