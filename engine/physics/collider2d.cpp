@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box2d_convert.h"
+#include "engine/physics/contact_router.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape_sink.h"
@@ -12,6 +13,7 @@
 namespace eng {
 
 Collider2D::~Collider2D() {
+  if (home_) home_->router().Forget(this);
   if (!live()) return;
   physics_->BeginSilent();
   Detach();
@@ -24,7 +26,7 @@ Collider2D::~Collider2D() {
 
 void Collider2D::OnEnable() {
   if (live()) return;
-  physics_ = &world().physics();
+  physics_ = home_ = &world().physics();
   physics_->RegisterCollider(this);
   Attach();
 }
@@ -70,6 +72,7 @@ void Collider2D::Attach() {
     const GameObject& o = gameObject();
     syncedPosition_ = o.position();
     syncedRotation_ = o.rotation();
+    syncedChain_.Capture(o);
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = ToB2(syncedPosition_);
@@ -166,10 +169,11 @@ void Collider2D::CheckForChanges() {
     layer_ = gameObject().layer;
     for (b2Fixture* f : fixtures_) f->Refilter();
   }
-  if (ownsBody_) {
+  if (ownsBody_ && !syncedChain_.Matches(gameObject())) {
     const GameObject& o = gameObject();
     Vec2 p = o.position();
     float r = o.rotation();
+    syncedChain_.Capture(o);
     if (p != syncedPosition_ || r != syncedRotation_) {
       body_->SetTransform(ToB2(p), r * kDegToRad);
       syncedPosition_ = p;

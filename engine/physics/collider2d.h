@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/transform_chain.h"
 
 class b2Body;
 class b2Fixture;
@@ -95,13 +96,15 @@ class Collider2D : public Component {
   Vec2 offset_;
 
   PhysicsWorld* physics_ = nullptr;  // set while enabled
+  PhysicsWorld* home_ = nullptr;     // the world it was first enabled in
   Rigidbody2D* owner_ = nullptr;
   b2Body* body_ = nullptr;           // the owner's body, or the own static one
   bool ownsBody_ = false;
   std::vector<b2Fixture*> fixtures_;
   std::vector<Link> hierarchy_;      // object to root, as last placed
   int layer_ = 0;
-  Vec2 syncedPosition_;              // own static body: object pose as last placed
+  TransformChain syncedChain_;       // own static body: object pose as last placed
+  Vec2 syncedPosition_;
   float syncedRotation_ = 0;
 };
 

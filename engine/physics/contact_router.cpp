@@ -53,7 +53,7 @@ ContactRouter::Pair* ContactRouter::Begin(Collider2D* a, Collider2D* b, bool& en
     p->b = b;
     p->trigger = a->isTrigger() || b->isTrigger();
     p->beganStep = currentStep;
-    p->episode = std::make_shared<Episode>();
+    p->episode = std::make_unique<Episode>();
     pairs_.push_back(std::move(owned));
     index_.emplace(key, p);
   } else {
@@ -70,6 +70,7 @@ ContactRouter::Pair* ContactRouter::End(Collider2D* a, Collider2D* b) {
 
 void ContactRouter::ErasePair(Pair* pair) {
   index_.erase(KeyOf(pair->a, pair->b));
+  retired_.push_back(std::move(pair->episode));
   auto it = std::find_if(pairs_.begin(), pairs_.end(), [pair](auto& p) { return p.get() == pair; });
   if (it != pairs_.end()) pairs_.erase(it);
 }
@@ -78,11 +79,11 @@ ContactRouter::Event ContactRouter::MakeEvent(Phase phase, const Pair& pair) con
   Event e;
   e.phase = phase;
   e.trigger = pair.trigger;
-  e.a = Ref<Collider2D>(pair.a);
-  e.b = Ref<Collider2D>(pair.b);
-  e.episode = pair.episode;
-  e.bodyA = Ref<Rigidbody2D>(pair.a->attachedRigidbody());
-  e.bodyB = Ref<Rigidbody2D>(pair.b->attachedRigidbody());
+  e.a = pair.a;
+  e.b = pair.b;
+  e.episode = pair.episode.get();
+  e.bodyA = pair.a->attachedRigidbody();
+  e.bodyB = pair.b->attachedRigidbody();
   return e;
 }
 
@@ -204,10 +205,8 @@ void ContactRouter::DeferUnsolvedImpacts() {
     Event& e = queue_[i];
     if (e.phase != Phase::Enter || e.trigger || !e.contact || e.episode->ended || e.pointCount == 0) continue;
     if (Vec2::Dot(e.relativeVelocity, e.normal) >= 0) continue;  // not approaching
-    Collider2D* a = e.a.Get();
-    Collider2D* b = e.b.Get();
-    if (!a || !b) continue;
-    auto it = index_.find(KeyOf(a, b));
+    if (!e.a || !e.b) continue;
+    auto it = index_.find(KeyOf(e.a, e.b));
     if (it == index_.end()) continue;
     auto& cs = it->second->contacts;
     if (std::find(cs.begin(), cs.end(), e.contact) == cs.end()) continue;
@@ -244,19 +243,42 @@ void ContactRouter::Dispatch() {
     ContactRouter& r;
     ~Done() {
       r.queue_.clear();
+      r.current_ = nullptr;
       r.dispatching_ = false;
+      if (r.deferred_.empty()) r.retired_.clear();
     }
   } done{*this};
   // Handlers may append (exits of what they switch off); those run in this pass.
   for (size_t i = 0; i < queue_.size(); ++i) {
     Event e = std::move(queue_[i]);
+    current_ = &e;
     Deliver(e);
+    current_ = nullptr;
   }
 }
 
+void ContactRouter::Forget(const Collider2D* collider) {
+  auto clear = [collider](Event& e) {
+    if (e.a == collider || e.b == collider) e.a = e.b = nullptr;
+  };
+  for (Event& e : queue_) clear(e);
+  for (Event& e : deferred_) clear(e);
+  if (current_) clear(*current_);
+}
+
+void ContactRouter::Forget(const Rigidbody2D* body) {
+  auto clear = [body](Event& e) {
+    if (e.bodyA == body) e.bodyA = nullptr;
+    if (e.bodyB == body) e.bodyB = nullptr;
+  };
+  for (Event& e : queue_) clear(e);
+  for (Event& e : deferred_) clear(e);
+  if (current_) clear(*current_);
+}
+
 void ContactRouter::Deliver(Event& e) {
-  Collider2D* a = e.a.Get();
-  Collider2D* b = e.b.Get();
+  Collider2D* a = e.a;
+  Collider2D* b = e.b;
   if (!a || !b) return;
   Episode& ep = *e.episode;
   switch (e.phase) {
@@ -271,7 +293,7 @@ void ContactRouter::Deliver(Event& e) {
       }
       // The first side's handler may have switched off its own object: the
       // other side still hears the contact that happened, unless it went itself.
-      if (Gone(*b) || (stay && ep.ended)) return;
+      if (!e.b || Gone(*b) || (stay && ep.ended)) return;
       if (!stay || ep.entered[1]) {
         ep.entered[1] = true;
         SendTo(*b, *a, e, true);
@@ -281,15 +303,15 @@ void ContactRouter::Deliver(Event& e) {
     case Phase::Exit:
       // Also to an object being switched off or destroyed.
       if (ep.entered[0]) SendTo(*a, *b, e, false);
-      if (ep.entered[1] && e.a.Get() && e.b.Get()) SendTo(*b, *a, e, true);
+      if (ep.entered[1] && e.a && e.b) SendTo(*b, *a, e, true);
       break;
   }
 }
 
 void ContactRouter::SendTo(Collider2D& self, Collider2D& other, const Event& e, bool sideB) {
   GameObject& own = self.gameObject();
-  Rigidbody2D* rb = (sideB ? e.bodyB : e.bodyA).Get();
-  Rigidbody2D* otherRb = (sideB ? e.bodyA : e.bodyB).Get();
+  Rigidbody2D* rb = sideB ? e.bodyB : e.bodyA;
+  Rigidbody2D* otherRb = sideB ? e.bodyA : e.bodyB;
   GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
   if (bodyObject == &own) bodyObject = nullptr;  // each object hears it once
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/physics/collision2d.h"
 
 class b2Contact;
@@ -49,6 +48,9 @@ class ContactRouter {
   /// Delivers the queue, including events added while delivering.
   void Dispatch();
   bool dispatching() const { return dispatching_; }
+  /// A collider or body is being freed: no queued event may point at it.
+  void Forget(const Collider2D* collider);
+  void Forget(const Rigidbody2D* body);
   bool hasQueued() const { return !queue_.empty(); }
   int touchingPairCount() const { return int(pairs_.size()); }
   long currentStep = 0;
@@ -67,14 +69,19 @@ class ContactRouter {
     int touching = 0;     // fixture pairs touching (a collider may be several fixtures)
     long beganStep = 0;
     std::vector<b2Contact*> contacts;
-    std::shared_ptr<Episode> episode;
+    std::unique_ptr<Episode> episode;
   };
   struct Event {
     Phase phase = Phase::Enter;
     bool trigger = false;
-    Ref<Collider2D> a, b;
-    std::shared_ptr<Episode> episode;
-    Ref<Rigidbody2D> bodyA, bodyB;  // owners when the event was raised (exits come after a detach)
+    // Plain pointers (the queue is hot): a collider or body destroyed while
+    // queued clears itself from the queue (Forget), and an ended pair's
+    // episode is retired, not freed, until the queue is delivered.
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+    Episode* episode = nullptr;
+    Rigidbody2D* bodyA = nullptr;  // owners when the event was raised (exits come after a detach)
+    Rigidbody2D* bodyB = nullptr;
     Vec2 relativeVelocity;  // b's body minus a's
     Vec2 normal;            // from a towards b
     bool enabled = true;
@@ -114,6 +121,8 @@ class ContactRouter {
   std::unordered_map<PairKey, Pair*, PairKeyHash> index_;
   std::vector<Event> queue_;
   std::vector<Event> deferred_;
+  std::vector<std::unique_ptr<Episode>> retired_;  // of ended pairs, until delivered
+  Event* current_ = nullptr;  // the event being delivered
   size_t stepEventsBegin_ = 0;  // queue index where this step's Box2D events start
   bool dispatching_ = false;
 };

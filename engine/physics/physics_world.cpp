@@ -149,8 +149,7 @@ void PhysicsWorld::PreStep(float dt) {
       float r = rb->rotateTarget_.value_or(b->GetAngle() * kRadToDeg);
       b->SetTransform(ToB2(p), r * kDegToRad);
       rb->gameObject().SetWorldPoseFromPhysics(p, r);
-      rb->syncedPosition_ = rb->gameObject().position();
-      rb->syncedRotation_ = rb->gameObject().rotation();
+      rb->MarkSynced(p, r);
     } else {
       if (rb->moveTarget_) {
         rb->velocityBeforeMove_ = FromB2(b->GetLinearVelocity());
@@ -198,11 +197,10 @@ void PhysicsWorld::WritePoses() {
     bool awake = b->IsAwake();
     if (!awake && !rb->wasAwake_) continue;  // asleep since before the step: it has not moved
     rb->wasAwake_ = awake;
-    GameObject& o = rb->gameObject();
-    o.SetWorldPoseFromPhysics(FromB2(b->GetPosition()), b->GetAngle() * kRadToDeg);
-    // Read back what the transform holds, so the next sync sees no move.
-    rb->syncedPosition_ = o.position();
-    rb->syncedRotation_ = o.rotation();
+    Vec2 p = FromB2(b->GetPosition());
+    float r = b->GetAngle() * kRadToDeg;
+    rb->gameObject().SetWorldPoseFromPhysics(p, r);
+    rb->MarkSynced(p, r);  // the next sync sees no move unless code moves it
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/contact_router.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {
@@ -28,6 +29,7 @@ bool IsCollidingFixture(const b2Fixture* f) { return !f->IsSensor(); }
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
+  if (physics_) physics_->router().Forget(this);
   if (!body_) return;
   // Normally gone in OnDestroy; this covers a body made for a component whose
   // object never became active.
@@ -90,8 +92,7 @@ void Rigidbody2D::EnsureBody() {
   }
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = physics_->b2().CreateBody(&def);
-  syncedPosition_ = p;
-  syncedRotation_ = r;
+  MarkSynced(p, r);
   wasAwake_ = true;
   physics_->RegisterBody(this);
   ApplyMassData();
@@ -131,13 +132,20 @@ void Rigidbody2D::UpdateEnabled() {
 
 void Rigidbody2D::TeleportToObject() {
   const GameObject& o = gameObject();
+  if (syncedChain_.Matches(o)) return;
   Vec2 p = o.position();
   float r = o.rotation();
-  if (p == syncedPosition_ && r == syncedRotation_) return;
+  bool moved = p != syncedPosition_ || r != syncedRotation_;  // not if re-parented in place
+  MarkSynced(p, r);
+  if (!moved) return;
   body_->SetTransform(ToB2(p), r * kDegToRad);
-  syncedPosition_ = p;
-  syncedRotation_ = r;
   if (type_ != RigidbodyType2D::Static) body_->SetAwake(true);
+}
+
+void Rigidbody2D::MarkSynced(Vec2 position, float rotation) {
+  syncedChain_.Capture(gameObject());
+  syncedPosition_ = position;
+  syncedRotation_ = rotation;
 }
 
 void Rigidbody2D::ClaimColliders() {

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/transform_chain.h"
 
 class b2Body;
 
@@ -111,6 +112,8 @@ class Rigidbody2D : public Component {
   void AddCollider(Collider2D* collider);
   void RemoveCollider(Collider2D* collider);
   void TeleportToObject();
+  /// After the body's pose was written to the object.
+  void MarkSynced(Vec2 position, float rotation);
   bool IsTeardown() const;
   struct ShapeMass {
     float mass = 0;
@@ -135,6 +138,7 @@ class Rigidbody2D : public Component {
   std::vector<Collider2D*> colliders_;
 
   // Object pose as last synced with the body; a difference means code moved it.
+  TransformChain syncedChain_;
   Vec2 syncedPosition_;
   float syncedRotation_ = 0;
   bool wasAwake_ = true;

@@ -84,6 +84,14 @@ eng::Sequence PlayerControlManager::FirstSpawn() {
   Trigger(StartLoading, "On");
 }
 
+void PlayerControlManager::ShowBar(bool on) {
+  // The bar object is the frame around the fill image.
+  if (auto* bar = progressBar.Get()) {
+    eng::GameObject& fill = bar->gameObject();
+    (fill.parent() ? *fill.parent() : fill).SetActive(on);
+  }
+}
+
 bool PlayerControlManager::HasPlayer() const { return bool(playerMovement) || bool(vehiclesMovement); }
 
 // --- spawning ----------------------------------------------------------------
@@ -184,32 +192,22 @@ eng::Sequence PlayerControlManager::GiveCameraLater(eng::Ref<eng::GameObject> pl
 
 // --- pose cycling ------------------------------------------------------------
 
-void PlayerControlManager::NextPose() {
-  if (FXSound::instance) PlayFx(FXSound::instance->ChoosePose);
-  if (isVehicles) {
-    indexPoseVehicles = Wrap(indexPoseVehicles + 1, maxIndexVehiclePose);
-    if (auto* v = vehiclesMovement.Get()) v->RemoveOb();
-    if (auto* pm = playerMovement.Get()) pm->gameObject().SetActive(false);
-    SpawnVehicle();
-  } else {
-    currentIndexPose = Wrap(currentIndexPose + 1, maxIndexPose);
-    _choosePose();
-  }
-  if (DataManager::Instance && DataManager::Instance->Magnet() > 0)
-    if (auto* pm = playerMovement.Get()) pm->UseMagnet();
-}
+void PlayerControlManager::NextPose() { CyclePose(+1); }
 
-void PlayerControlManager::PrevPose() {
+void PlayerControlManager::PrevPose() { CyclePose(-1); }
+
+void PlayerControlManager::CyclePose(int step) {
   if (FXSound::instance) PlayFx(FXSound::instance->ChoosePose);
   if (isVehicles) {
-    indexPoseVehicles = Wrap(indexPoseVehicles - 1, maxIndexVehiclePose);
+    indexPoseVehicles = Wrap(indexPoseVehicles + step, maxIndexVehiclePose);
     if (auto* v = vehiclesMovement.Get()) v->RemoveOb();
     if (auto* pm = playerMovement.Get()) pm->gameObject().SetActive(false);
     SpawnVehicle();
   } else {
-    currentIndexPose = Wrap(currentIndexPose - 1, maxIndexPose);
+    currentIndexPose = Wrap(currentIndexPose + step, maxIndexPose);
     _choosePose();
   }
+  // With a vehicle this is the last pose ragdoll, if any.
   if (DataManager::Instance && DataManager::Instance->Magnet() > 0)
     if (auto* pm = playerMovement.Get()) pm->UseMagnet();
 }
@@ -287,10 +285,7 @@ void PlayerControlManager::OnFinishPress() {
   if (FXSound::instance) PlayFx(FXSound::instance->WooHoo);
   pressing = false;
   float ratio = DisplayedFill();
-  if (auto* bar = progressBar.Get()) {
-    eng::GameObject* barObject = bar->gameObject().parent() ? bar->gameObject().parent() : &bar->gameObject();
-    barObject->SetActive(false);
-  }
+  ShowBar(false);
   Show(JoyStickObj, true);
   Show(btnCameraPanel, true);
   Show(btnPlay, false);
@@ -323,10 +318,7 @@ void PlayerControlManager::click_Reset() {
     if (auto* src = Music::instance->musicAudioSource.Get()) src->Stop();
   BadLogic::playing = false;
   Show(JoyStickObj, false);
-  if (auto* bar = progressBar.Get()) {
-    eng::GameObject* barObject = bar->gameObject().parent() ? bar->gameObject().parent() : &bar->gameObject();
-    barObject->SetActive(true);
-  }
+  ShowBar(true);
   Show(btnPlay, true);
   StartFlying = false;
   if (auto* v = vehiclesMovement.Get()) v->RemoveOb();
@@ -343,10 +335,7 @@ void PlayerControlManager::click_Reset() {
 }
 
 void PlayerControlManager::_OnEndGame() {
-  if (auto* bar = progressBar.Get()) {
-    eng::GameObject* barObject = bar->gameObject().parent() ? bar->gameObject().parent() : &bar->gameObject();
-    barObject->SetActive(false);
-  }
+  ShowBar(false);
   Show(JoyStickObj, false);
   Show(FillAmount, false);
 }

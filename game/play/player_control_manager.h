@@ -104,6 +104,8 @@ class PlayerControlManager : public eng::Component {
   void UpdateArrows();
   void RestartProps();
   void SetPoseButtonsInteractable(bool on);
+  void ShowBar(bool on);
+  void CyclePose(int step);
   eng::Sequence FirstSpawn();
   eng::Sequence LockPoseButtons();
   eng::Sequence GiveCameraLater(eng::Ref<eng::GameObject> player);
