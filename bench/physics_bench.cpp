@@ -146,8 +146,7 @@ void RunSteps(benchmark::State& state) {
     scene.reset();
     state.ResumeTiming();
   }
-  state.counters["us_per_step"] =
-      benchmark::Counter(double(kSteps) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetItemsProcessed(state.iterations() * kSteps);  // items: steps
 }
 
 void BM_PhysicsThroughEngine(benchmark::State& state) { RunSteps<EngineScene>(state); }

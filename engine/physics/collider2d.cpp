@@ -155,6 +155,13 @@ bool Collider2D::HierarchyChanged() const {
 
 void Collider2D::CheckForChanges() {
   if (!live()) return;
+  if (gameObject().layer != layer_) {
+    layer_ = gameObject().layer;
+    for (b2Fixture* f : fixtures_) f->Refilter();
+  }
+  // A collider of its own whose chain of transforms is unchanged has neither
+  // moved nor been re-parented or re-scaled: the common case, checked first.
+  if (ownsBody_ && syncedChain_.Matches(gameObject())) return;
   if (HierarchyChanged()) {
     if (FindOwner() != owner_) {
       Reattach();
@@ -164,10 +171,6 @@ void Collider2D::CheckForChanges() {
       CacheHierarchy();
       if (owner_) owner_->ApplyMassData();
     }
-  }
-  if (gameObject().layer != layer_) {
-    layer_ = gameObject().layer;
-    for (b2Fixture* f : fixtures_) f->Refilter();
   }
   if (ownsBody_ && !syncedChain_.Matches(gameObject())) {
     const GameObject& o = gameObject();

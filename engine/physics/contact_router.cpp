@@ -13,15 +13,14 @@ namespace eng {
 
 namespace {
 
-
 Vec2 BodyVelocity(const Collider2D& c) {
   const Rigidbody2D* rb = c.attachedRigidbody();
   return rb ? rb->velocity() : Vec2{};
 }
 
-// An object that is switched off or on its way out takes no new events.
 }  // namespace
 
+// An object that is switched off or on its way out takes no new events.
 bool ContactRouter::Gone(const Collider2D& c) {
   if (!c.live() || !c.IsActiveAndEnabled()) return true;
   for (const GameObject* o = &c.gameObject(); o; o = o->parent())
@@ -293,7 +292,7 @@ void ContactRouter::Deliver(Event& e) {
       }
       // The first side's handler may have switched off its own object: the
       // other side still hears the contact that happened, unless it went itself.
-      if (!e.b || Gone(*b) || (stay && ep.ended)) return;
+      if (!e.a || !e.b || Gone(*b) || (stay && ep.ended)) return;
       if (!stay || ep.entered[1]) {
         ep.entered[1] = true;
         SendTo(*b, *a, e, true);

@@ -195,7 +195,9 @@ void PhysicsWorld::WritePoses() {
     b2Body* b = rb->body_;
     if (!b->IsEnabled() || b->GetType() == b2_staticBody) continue;
     bool awake = b->IsAwake();
-    if (!awake && !rb->wasAwake_) continue;  // asleep since before the step: it has not moved
+    // Asleep since before the step, it has not moved; unless a parent body
+    // moved its object, it needs no write.
+    if (!awake && !rb->wasAwake_ && rb->syncedChain_.Matches(rb->gameObject())) continue;
     rb->wasAwake_ = awake;
     Vec2 p = FromB2(b->GetPosition());
     float r = b->GetAngle() * kRadToDeg;
@@ -264,7 +266,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     return hit;
   }
   float length = std::min(distance, kMaxRayLength);
-  if (length <= 0) return hit;
+  if (length <= 1e-6f) return hit;  // Box2D asserts on a zero-length ray
   struct Ray : b2RayCastCallback {
     int mask;
     b2Fixture* best = nullptr;

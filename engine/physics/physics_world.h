@@ -36,6 +36,13 @@ class PhysicsWorld {
   /// Box2D step runs, objects take their bodies' poses, overloaded joints
   /// break, and the queued enter/exit events plus this step's stay events are
   /// delivered.
+  ///
+  /// Stay events go once per step to every collider pair touching since an
+  /// earlier step, sleeping bodies included. Pairs of two non-dynamic bodies
+  /// make no contacts (Box2D's rule) unless one asks for full kinematic
+  /// contacts. An enter whose impact Box2D solves only in the next step (a
+  /// fast body's continuous collision) is delivered after that step, so its
+  /// handler sees the impact's effects, e.g. in a joint's reaction force.
   void Step(float dt);
 
   Vec2 gravity() const;

@@ -98,7 +98,7 @@ void Rigidbody2D::EnsureBody() {
   ApplyMassData();
 }
 
-void Rigidbody2D::DestroyBody(bool reattach) {
+void Rigidbody2D::DestroyBody(bool reattachColliders) {
   if (!body_) return;
   std::vector<Collider2D*> attached = colliders_;
   for (Collider2D* c : attached) c->Detach();
@@ -108,7 +108,7 @@ void Rigidbody2D::DestroyBody(bool reattach) {
   physics_->UnregisterBody(this);
   colliders_.clear();
   // A collider outlives its body: it joins the next body up, or stands alone.
-  if (reattach)
+  if (reattachColliders)
     for (Collider2D* c : attached)
       if (c->live()) c->Attach();
 }

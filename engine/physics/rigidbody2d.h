@@ -86,8 +86,10 @@ class Rigidbody2D : public Component {
   /// the layers in `layerMask`. Trigger overlaps do not count.
   bool IsTouchingLayers(int layerMask = LayerMask::kAllLayers) const;
   int attachedColliderCount() const { return int(colliders_.size()); }
-  /// Also reports contacts with static and kinematic bodies when this body is
-  /// not dynamic (no collision response, events only).
+  /// Box2D makes no contacts between two non-dynamic bodies (a kinematic
+  /// body passes static triggers unnoticed). With this on, a non-dynamic body
+  /// also gets enter/stay/exit events with static and kinematic colliders it
+  /// overlaps, with no collision response.
   bool useFullKinematicContacts() const { return fullKinematicContacts_; }
   void SetUseFullKinematicContacts(bool on) { fullKinematicContacts_ = on; }
 
@@ -104,7 +106,7 @@ class Rigidbody2D : public Component {
   friend class Joint2D;
 
   void EnsureBody();
-  void DestroyBody(bool silent);
+  void DestroyBody(bool reattachColliders);
   void UpdateEnabled();
   bool ShouldBeEnabled() const;
   void ApplyMassData();

@@ -1,33 +1,73 @@
 #include "game/boot/game_install.h"
 
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+#include "game/content/boot_scene.h"
+#include "game/content/home_scene.h"
 #include "game/content/layers.h"
 #include "game/content/level_main.h"
+#include "game/content/placeholder_scenes.h"
 #include "game/content/ragdoll_template.h"
+#include "game/content/scenes.h"
 #include "game/play/player_control_manager.h"
 #include "game/play/ragdoll/player_movement.h"
 #include "game/play/score/score_manager.h"
 #include "game/screens/gui_manager.h"
+#include "game/screens/score_end_game.h"
+#include "game/screens/start_manager.h"
+#include "game/screens/titlesanimation.h"
 #include "game/state/bad_logic.h"
 #include "game/state/coin_manager.h"
 #include "game/state/state_dump.h"
-#include "game/state/state_singletons.h"
 
 namespace game {
 
 namespace {
-constexpr int kBootSceneIndex = 0;
+
+nlohmann::json AnimatorState(const eng::Ref<eng::Animator>& a) {
+  if (auto* p = a.Get()) return p->currentStateName();
+  return nullptr;
 }
+
+nlohmann::json LevelScreens(GUIManager& gui) {
+  nlohmann::json j;
+  j["overlay"] = AnimatorState(gui.MoreBlack);
+  j["isPaused"] = gui.isPaused;
+  j["pause"] = BadLogic::pause;
+  j["pauseButton"] = gui.PauseBtn ? gui.PauseBtn->interactable : false;
+  j["coinLabel"] = gui.txtCoinmain ? gui.txtCoinmain->text : "";
+  j["booster"] = AnimatorState(gui.Booster);
+  if (auto* pcm = PlayerControlManager::Instance.Get()) j["launchPanel"] = AnimatorState(pcm->StartAnimator);
+  if (auto* pause = gui.PauseObj.Get()) j["pausePanel"] = pause->activeSelf() ? AnimatorState(gui.PauseAnimator) : "off";
+  if (auto* t = gui._titles.Get()) j["title"] = t->TitleText ? t->TitleText->text : "";
+  if (ScoreEndGame* end = gui.scoreEndGame.Get()) {
+    nlohmann::json panel;
+    panel["shown"] = end->gameObject().activeInHierarchy();
+    panel["state"] = AnimatorState(end->anim);
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto& t : end->TEXTS) rows.push_back(t ? t->text : "");
+    panel["rows"] = rows;
+    panel["doubleCoin"] = end->DoubleCoinBtn ? end->DoubleCoinBtn->interactable : false;
+    panel["lastEarn"] = end->TextLastEarnTxt ? end->TextLastEarnTxt->text : "";
+    panel["doubled"] = end->TextDoubleTxt ? end->TextDoubleTxt->text : "";
+    panel["itemReveal"] = end->TransitionObj ? end->TransitionObj->activeSelf() : false;
+    j["endPanel"] = panel;
+  }
+  return j;
+}
+
+}  // namespace
 
 void InstallGame(eng::World& world) {
   content::RegisterLayers();
   content::RegisterRagdollTemplates(world);
-  world.RegisterScene("Boot", kBootSceneIndex, [](eng::World& w) {
-    CreateStateSingletons(w);
-    CoinManager::GetCoin();
-    w.LoadScene(content::kMainSceneIndex);
-  });
+  world.RegisterScene("Boot", content::kBootSceneIndex, content::BuildBootScene);
+  world.RegisterScene("Home", content::kHomeSceneIndex, content::BuildHomeScene);
   world.RegisterScene("Main", content::kMainSceneIndex, content::BuildMainScene);
+  content::RegisterPlaceholderScenes(world);
 }
 
 std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World&) {
@@ -52,8 +92,24 @@ std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World
       auto p = pm->gameObject().position();
       j["root"] = {p.x, p.y};
     }
-    if (auto* s = ScoreManager::Instance.Get()) j["damage"] = s->curScore;
+    if (auto* s = ScoreManager::Instance.Get()) {
+      j["damage"] = s->curScore;
+      j["total"] = s->totalScore;
+      j["coinEarned"] = s->coinEarned;
+      j["best"] = s->bestScore;
+      j["rows"] = s->texts;
+    }
     if (auto* g = GUIManager::Instance.Get()) j["endGames"] = g->endGameCount;
+    return j;
+  };
+  out["screens"] = [] {
+    nlohmann::json j;
+    j["nameMap"] = BadLogic::nameMap;
+    if (auto* start = StartManager::Instance.Get()) {
+      j["homeOverlay"] = AnimatorState(start->MoreBlack);
+      j["curtain"] = AnimatorState(start->Loading);
+    }
+    if (auto* gui = GUIManager::Instance.Get()) j["level"] = LevelScreens(*gui);
     return j;
   };
   out["saved"] = [] { return GameStateDump(); };
@@ -66,6 +122,11 @@ std::map<std::string, std::function<bool()>> ScriptConditions(eng::World&) {
   out["flying"] = [] {
     auto* pm = PlayerMovement::Instance.Get();
     return pm && pm->checking;
+  };
+  out["end-panel-shown"] = [] {
+    auto* gui = GUIManager::Instance.Get();
+    ScoreEndGame* end = gui ? gui->scoreEndGame.Get() : nullptr;
+    return end && end->gameObject().activeInHierarchy() && end->anim && !end->anim->enabled();
   };
   return out;
 }

@@ -8,16 +8,27 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/content/layers.h"
+#include "game/content/level_ui/level_ui.h"
 #include "game/content/panel_animations.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/round_tuning.h"
+#include "game/content/round_scoring.h"
 #include "game/content/ui_kit.h"
 #include "game/play/camera/camera_control.h"
+#include "game/play/camera/slow_motion_manager.h"
 #include "game/play/direction_add_force.h"
 #include "game/play/player_control_manager.h"
+#include "game/play/props/props_select_manager.h"
 #include "game/play/score/score_manager.h"
+#include "game/progression/booster_manager.h"
+#include "game/progression/mission_control.h"
 #include "game/screens/gui_manager.h"
-#include "game/state/check_show_coin.h"
+#include "game/screens/likeani.h"
+#include "game/screens/loadingmain.h"
+#include "game/screens/loadmaincheck.h"
+#include "game/screens/score_end_game.h"
+#include "game/screens/titlesanimation.h"
+#include "game/state/game_settings_in_game.h"
 
 namespace content {
 
@@ -92,6 +103,54 @@ std::vector<PoseType> BuildPoses(eng::World& w) {
   return poses;
 }
 
+// The dim the world takes behind the end panel (the controller's `spr`).
+eng::ShapeRenderer* BuildFinishTint(eng::World& w) {
+  auto* o = w.CreateObject("FinishTint");
+  auto* tint = o->AddComponent<eng::ShapeRenderer>();
+  tint->size = {600, 300};
+  tint->offset = {60, 10};
+  tint->color = eng::Color(0.05f, 0.05f, 0.15f, 0.35f);
+  tint->sortingOrder = 100;
+  tint->SetEnabled(false);
+  return tint;
+}
+
+void WireButtons(GUIManager& gui, PlayerControlManager& pcm, const LaunchUI& launch, const HudUI& hud,
+                 const EndPanelUI& end, const PausePanelUI& pause, const OffersUI& offers) {
+  launch.btnPlay->onPointerDown.Subscribe([p = &pcm] { p->OnStartPress(); }, &pcm);
+  launch.btnPlay->onPointerUp.Subscribe([p = &pcm] { p->OnFinishPress(); }, &pcm);
+  launch.nextPose->onClick.Subscribe([p = &pcm] { p->NextPose(); }, &pcm);
+  launch.prevPose->onClick.Subscribe([p = &pcm] { p->PrevPose(); }, &pcm);
+  launch.targetMine->onClick.Subscribe([p = &pcm] { p->OnClickTargetMine(); }, &pcm);
+  launch.targetAll->onClick.Subscribe([p = &pcm] { p->OnClickReTargetAll(); }, &pcm);
+  if (auto* eject = launch.btnEject->GetComponent<eng::UIButton>())
+    eject->onClick.Subscribe([p = &pcm] { p->__OnClickEject(); }, &pcm);
+
+  hud.pauseBtn->onClick.Subscribe([g = &gui, p = &pcm] {
+    g->showPause();
+    p->DisActiveFill();
+  }, &gui);
+  pause.btnResume->onClick.Subscribe([g = &gui, p = &pcm, s = pause.settings] {
+    s->SavePrefs();  // the panel's save control
+    g->hidePause();
+    p->ReActiveFill();
+  }, &gui);
+  pause.btnMenu->onClick.Subscribe([g = &gui] { g->ClickToMenu(); }, &gui);
+
+  ScoreEndGame* panel = end.panel;
+  end.btnAgain->onClick.Subscribe([g = &gui, panel] {
+    g->ClickAgain();
+    panel->HideAnimation();
+    panel->ResetDoubleCoinText();
+    panel->DisableParticle();
+  }, &gui);
+  end.btnMenu->onClick.Subscribe([g = &gui] { g->ClickToMenu(); }, &gui);
+  end.btnDoubleCoin->onClick.Subscribe([panel] { panel->DoubleCoinCall(); }, panel);
+  if (auto* rate = end.likeObject->GetComponent<eng::UIButton>())
+    rate->onClick.Subscribe([l = end.like] { l->RateGame(); }, end.like);
+  offers.bonusClose->onClick.Subscribe([g = &gui] { g->EndBonusGame(); }, &gui);
+}
+
 }  // namespace
 
 void BuildMainScene(eng::World& w) {
@@ -104,6 +163,7 @@ void BuildMainScene(eng::World& w) {
   cam->orthographicSize = 9;
   cam->backgroundColor = eng::Color(0.56f, 0.80f, 0.96f, 1);
   auto* camera = camObj->AddComponent<CameraControl>();
+  w.CreateObject("SlowMotionManager")->AddComponent<SlowMotionManager>();
 
   BuildMap(w);
   std::vector<PoseType> poses = BuildPoses(w);
@@ -115,84 +175,102 @@ void BuildMainScene(eng::World& w) {
   hintLook->shape = eng::ShapeRenderer::Shape::Circle;
   hintLook->size = {0.5f, 0.5f};
   hintLook->color = eng::Color(1, 1, 1, 0.6f);
+  eng::ShapeRenderer* finishTint = BuildFinishTint(w);
 
   // --- the round's UI ----------------------------------------------------------
   auto* canvas = MakeCanvas(w, "Canvas", 0);
-  auto* launchPanel = MakeRect(w, canvas, "LaunchPanel", Anchor::Stretch(), {0, 0}, {0, 0});
-
-  auto* barFrame = MakeImage(w, launchPanel, "PowerBar", Anchor::At(0.5f, 0), {0, 110}, {760, 64},
-                             eng::Color(0, 0, 0, 0.55f));
-  barFrame->shape = eng::ImageShape::RoundedRectangle;
-  barFrame->raycastTarget = false;
-  auto* fill = MakeImage(w, &barFrame->gameObject(), "PowerFill", Anchor::Stretch(), {0, 0}, {-16, -16}, palette::kOrange);
-  fill->fillAmount = 0;
-  fill->raycastTarget = false;
-
-  auto* play = MakeButton(w, launchPanel, "btnPlay", Anchor::At(1, 0), {-190, 170}, {300, 220}, "LAUNCH",
-                          palette::kRed, 52);
-  auto* posePanel = MakeRect(w, launchPanel, "PanelUIGPL", Anchor::At(0, 0), {260, 130}, {420, 140});
-  auto* prev = MakeButton(w, posePanel, "PrevPoseBtn", Anchor::At(0.5f, 0.5f), {-110, 0}, {180, 120}, "<",
-                          palette::kBlue, 64);
-  auto* next = MakeButton(w, posePanel, "NextPoseBtn", Anchor::At(0.5f, 0.5f), {110, 0}, {180, 120}, ">",
-                          palette::kBlue, 64);
-
-  auto* coinBox = MakeImage(w, canvas, "CoinBox", Anchor::At(1, 1), {-230, -70}, {380, 90}, palette::kPanel);
-  coinBox->shape = eng::ImageShape::RoundedRectangle;
-  auto* coinIcon = MakeImage(w, &coinBox->gameObject(), "CoinIcon", Anchor::At(0, 0.5f), {50, 0}, {60, 60}, palette::kGold);
-  coinIcon->shape = eng::ImageShape::Circle;
-  auto* coinText = MakeLabel(w, &coinBox->gameObject(), "txtCoin", Anchor::Stretch(), {10, 0}, {-120, 0}, "0", 48);
-  coinText->gameObject().AddComponent<CheckShowCoin>()->txtCoinmain = coinText;
-  auto* plus = MakeButton(w, &coinBox->gameObject(), "PlusBtn", Anchor::At(1, 0.5f), {-45, 0}, {70, 70}, "+",
-                          palette::kGreen, 56);
-
-  auto* countdown = MakeLabel(w, canvas, "txtCountdown", Anchor::At(0.5f, 0.6f), {0, 0}, {600, 300}, "", 220,
-                              palette::kGold);
-  auto* camPanel = MakeRect(w, canvas, "btnCameraPanel", Anchor::At(0, 1), {200, -200}, {300, 140});
-  auto* mine = MakeButton(w, camPanel, "btnTargetMine", Anchor::At(0.5f, 0.5f), {-75, 0}, {130, 110}, "ME",
-                          palette::kBlue, 40);
-  auto* all = MakeButton(w, camPanel, "btnTargetAll", Anchor::At(0.5f, 0.5f), {75, 0}, {130, 110}, "ALL",
-                         palette::kBlue, 40);
-  camPanel->SetActive(false);
-
-  auto* notiHolder = MakeRect(w, canvas, "Notification", Anchor::At(0.5f, 1), {0, -160}, {1000, 110});
-  auto* noti = MakeImage(w, notiHolder, "NotificationBanner", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
-  MakeLabel(w, &noti->gameObject(), "txtNotification", Anchor::Stretch(), {0, 0}, {0, 0}, "", 44);
-  auto* notiAnimator = AddNotificationAnimator(noti->gameObject());
-
-  auto* overlay = MakeImage(w, canvas, "StartLoading", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color::Black());
-  overlay->raycastTarget = false;
-  auto* startLoading = AddStartOverlayAnimator(overlay->gameObject());
-
-  auto* startAnimator = AddShowHideAnimator(*canvas, *launchPanel, "mainon", "mainoff", true);
+  LaunchUI launch = BuildLaunchUI(w, *canvas);
+  eng::UIImage* dim = BuildFinishDim(w, *canvas);
+  HudUI hud = BuildHud(w, *canvas);
+  EndPanelUI end = BuildEndPanel(w, *canvas);
+  PausePanelUI pause = BuildPausePanel(w, *canvas);
+  OffersUI offers = BuildOffers(w, *canvas);
+  LevelOverlaysUI overlays = BuildLevelOverlays(w, *dim);
 
   // --- controllers -----------------------------------------------------------------
-  auto* gui = w.CreateObject("GUIManager")->AddComponent<GUIManager>();
-  gui->panelUIGPL = posePanel;
-  gui->txtCountdown = countdown;
-  gui->txtCoin = coinText;
-  w.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
+  auto* missionControl = w.CreateObject("MissionControl")->AddComponent<MissionControl>();
+  missionControl->missionMan = launch.missionObj->AddComponent<MissionManager>();
+  auto* booster = launch.boosterObj->AddComponent<BoosterManager>();
+  booster->BoosterAnimator = launch.boosterAnimator;
+  auto* props = w.CreateObject("PropsSelectManager")->AddComponent<PropsSelectManager>();
+
+  auto* score = w.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
+  BuildRoundScoring(w);  // the effect pools and the score rows
+  score->txtScore = hud.txtScore;
+  score->txtBestScore = end.txtBestScore;
+  score->_scoreUI = end.panel;
+  score->NewbestAnimator = end.newBest;
+  score->LikeAnimator = end.likeObject;
+  score->_like = end.like;
+  score->_titles = end.titles;
+
+  ScoreEndGame* panel = end.panel;
+  panel->StartObj = launch.startObj;
+  panel->MissionObj = launch.missionObj;
+  panel->BoosterObj = launch.boosterObj;
+  panel->FinishPopup = end.finishPopup;
+
+  overlays.loading->StartAnimator = launch.startAnimator;
+  overlays.loading->Booster = launch.boosterAnimator;
 
   auto* pcm = w.CreateObject("PlayerControlManager")->AddComponent<PlayerControlManager>();
-  pcm->progressBar = fill;
+  pcm->progressBar = launch.powerFill;
   pcm->durationClick = kDurationClick;
-  pcm->btnPlay = &play->gameObject();
-  pcm->btnCameraPanel = camPanel;
+  pcm->btnPlay = &launch.btnPlay->gameObject();
+  pcm->btnCameraPanel = launch.camPanel;
   pcm->transPlay = transPlay;
   pcm->procamera = camera;
   pcm->POSE = std::move(poses);
-  pcm->StartAnimator = startAnimator;
-  pcm->NotiAnimator = notiAnimator;
-  pcm->StartLoading = startLoading;
-  pcm->PlusBtn = &plus->gameObject();
-  pcm->NextPoseBtn = next;
-  pcm->PrevPoseBtn = prev;
+  pcm->StartAnimator = launch.startAnimator;
+  pcm->Booster = launch.boosterAnimator;
+  pcm->NotiAnimator = hud.notiAnimator;
+  pcm->StartLoading = overlays.startLoading;
+  pcm->PlusBtn = &hud.plus->gameObject();
+  pcm->NextPoseBtn = launch.nextPose;
+  pcm->PrevPoseBtn = launch.prevPose;
+  pcm->MissionAnimator = launch.missionObj;
 
-  play->onPointerDown.Subscribe([pcm] { pcm->OnStartPress(); }, pcm);
-  play->onPointerUp.Subscribe([pcm] { pcm->OnFinishPress(); }, pcm);
-  next->onClick.Subscribe([pcm] { pcm->NextPose(); }, pcm);
-  prev->onClick.Subscribe([pcm] { pcm->PrevPose(); }, pcm);
-  mine->onClick.Subscribe([pcm] { pcm->OnClickTargetMine(); }, pcm);
-  all->onClick.Subscribe([pcm] { pcm->OnClickReTargetAll(); }, pcm);
+  auto* gui = w.CreateObject("GUIManager")->AddComponent<GUIManager>();
+  gui->panelUIGPL = launch.panelUIGPL;
+  gui->txtCountdown = hud.txtCountdown;
+  gui->ControlManager = pcm;
+  gui->goBtnEject = launch.btnEject;
+  gui->txtCoinmain = hud.txtCoinmain;
+  gui->propsleSelect = props;
+  gui->missionControl = missionControl;
+  gui->scoreEndGame = panel;
+  gui->textStatus = launch.textStatus;
+  gui->statusVehicle = launch.statusVehicle;
+  gui->textStatusCharacter = launch.textStatusCharacter;
+  gui->statusCharacter = launch.statusCharacter;
+  gui->PauseAnimator = pause.pauseAnimator;
+  gui->PauseObj = pause.pauseObj;
+  gui->Booster = launch.boosterAnimator;
+  gui->BlackPauseAni = hud.blackPauseAni;
+  gui->ScoreTTXT = hud.scoreTTXT;
+  gui->spr = finishTint;
+  gui->FinishPopup = end.finishPopup;
+  gui->StartObj = launch.startObj;
+  gui->MissionObj = launch.missionObj;
+  gui->TransitionObj = end.transitionObj;
+  gui->Par1 = end.par[0];
+  gui->Par2 = end.par[1];
+  gui->Par3 = end.par[2];
+  gui->BlackArea = end.blackArea;
+  gui->MoreBlack = overlays.moreBlack;
+  gui->PauseBtn = hud.pauseBtn;
+  gui->_loadmainscript = launch.loadCheck;
+  gui->_titles = end.titles;
+  GUIManager::OfferObjects* byLanguage[] = {&gui->English, &gui->Spanish, &gui->Arabic,   &gui->German,
+                                            &gui->Korean,  &gui->French,  &gui->Russian,  &gui->Japanese,
+                                            &gui->Italian, &gui->Portuguese, &gui->Chinese};
+  for (size_t l = 0; l < std::size(byLanguage); ++l)
+    for (size_t k = 0; k < 6; ++k) (*byLanguage[l])[k] = offers.offers[l][k];
+  gui->CanvasBonus = offers.canvasBonus;
+  gui->BonusInfo = offers.bonusInfo;
+  gui->BonusInfoRemaing = offers.bonusInfoRemaining;
+
+  WireButtons(*gui, *pcm, launch, hud, end, pause, offers);
 }
 
 }  // namespace content

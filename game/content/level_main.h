@@ -1,6 +1,7 @@
 #pragma once
 // The level scene "Main": the first test map, the poses, the round's
 // controllers and its UI.
+#include "game/content/scenes.h"
 
 namespace eng {
 class World;
@@ -8,7 +9,6 @@ class World;
 
 namespace content {
 
-inline constexpr int kMainSceneIndex = 2;
 void BuildMainScene(eng::World& world);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "game/content/panel_animations.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -15,25 +16,43 @@ eng::Ref<eng::GameObject> RefOf(eng::GameObject& o) { return o.ref(); }
 void SetScale(const eng::Ref<eng::GameObject>& o, float s) {
   if (auto* p = o.Get()) p->localScale = {s, s};
 }
-}  // namespace
 
-eng::Animator* AddShowHideAnimator(eng::GameObject& holder, eng::GameObject& panel, const std::string& onTrigger,
-                                   const std::string& offTrigger, bool startShown) {
-  auto target = RefOf(panel);
-  eng::AnimatorController c;
-  c.AddState("Hidden", 0).SetPose([target](float, float) { SetScale(target, 0); });
-  c.AddState("Showing", 0.2f).SetPose([target](float n, float) { SetScale(target, std::min(1.0f, n * 1.1f)); });
-  c.AddState("Shown", 0).SetPose([target](float, float) { SetScale(target, 1); });
-  c.AddState("Hiding", 0.15f).SetPose([target](float n, float) { SetScale(target, 1 - n); });
-  c.SetDefaultState(startShown ? "Shown" : "Hidden");
-  c.AddAnyStateTransition("Showing").OnTrigger(onTrigger);
-  c.AddAnyStateTransition("Hiding").OnTrigger(offTrigger);
-  c.AddTransition("Showing", "Shown").AtExitTime();
-  c.AddTransition("Hiding", "Hidden").AtExitTime();
+eng::Animator* Attach(eng::GameObject& holder, eng::AnimatorController c) {
   auto* a = holder.AddComponent<eng::Animator>();
   a->SetController(std::move(c));
   a->updateMode = eng::TimeMode::Unscaled;
   return a;
+}
+}  // namespace
+
+eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel, PanelClips clips) {
+  auto target = RefOf(panel);
+  eng::AnimatorController c;
+  c.AddState("Hidden", 0).SetPose([target](float, float) { SetScale(target, 0); });
+  auto& showing = c.AddState("Showing", clips.showLength).SetPose([target](float n, float) {
+    SetScale(target, n < 0.8f ? n / 0.8f * 1.08f : 1.08f - (n - 0.8f) / 0.2f * 0.08f);  // a small overshoot
+  });
+  for (auto& e : clips.showEvents) showing.AddEvent(e.time, e.name, e.callback);
+  c.AddState("Shown", 0).SetPose([target](float, float) { SetScale(target, 1); });
+  auto& hiding = c.AddState("Hiding", clips.hideLength).SetPose([target](float n, float) { SetScale(target, 1 - n); });
+  for (auto& e : clips.hideEvents) hiding.AddEvent(e.time, e.name, e.callback);
+  c.SetDefaultState(clips.startShown ? "Shown" : "Hidden");
+  c.AddAnyStateTransition("Showing").OnTrigger(clips.onTrigger);
+  for (auto& t : clips.moreOnTriggers) c.AddAnyStateTransition("Showing").OnTrigger(t);
+  c.AddAnyStateTransition("Hiding").OnTrigger(clips.offTrigger);
+  c.AddTransition("Showing", "Shown").AtExitTime();
+  c.AddTransition("Hiding", "Hidden").AtExitTime();
+  panel.localScale = clips.startShown ? eng::Vec2{1, 1} : eng::Vec2{0, 0};  // no frame of the wrong look
+  return Attach(holder, std::move(c));
+}
+
+eng::Animator* AddShowHideAnimator(eng::GameObject& holder, eng::GameObject& panel, const std::string& onTrigger,
+                                   const std::string& offTrigger, bool startShown) {
+  PanelClips clips;
+  clips.onTrigger = onTrigger;
+  clips.offTrigger = offTrigger;
+  clips.startShown = startShown;
+  return AddPanelAnimator(holder, panel, std::move(clips));
 }
 
 eng::Animator* AddNotificationAnimator(eng::GameObject& banner) {
@@ -46,10 +65,8 @@ eng::Animator* AddNotificationAnimator(eng::GameObject& banner) {
   });
   c.AddAnyStateTransition("NotificationShow").OnTrigger("NotiShow");
   c.AddTransition("NotificationShow", "NotificationIdle").AtExitTime();
-  auto* a = banner.parent() ? banner.parent()->AddComponent<eng::Animator>() : banner.AddComponent<eng::Animator>();
-  a->SetController(std::move(c));
-  a->updateMode = eng::TimeMode::Unscaled;
-  return a;
+  banner.localScale = {0, 0};
+  return Attach(banner.parent() ? *banner.parent() : banner, std::move(c));
 }
 
 eng::Animator* AddArrowAnimator(eng::GameObject& arrow) {
@@ -61,7 +78,10 @@ eng::Animator* AddArrowAnimator(eng::GameObject& arrow) {
   eng::AnimatorController c;
   c.AddState("Idle", 1.2f, true).SetPose([fade](float n, float) { fade(0.55f + 0.35f * (n < 0.5f ? n * 2 : 2 - n * 2)); });
   c.AddState("Start", 0.3f).SetPose([fade](float n, float) { fade(0.9f * (1 - n)); });
-  c.AddState("Gone", 0).SetPose([fade](float, float) { fade(0); });
+  // Gone switches the arrow off, so the next try's switch-on restarts its idle clip.
+  c.AddState("Gone", 0).SetPose([fade](float, float) { fade(0); }).AddEvent(0, "", [target] {
+    if (auto* o = target.Get()) o->SetActive(false);
+  });
   c.AddAnyStateTransition("Start").OnTrigger("Start");
   c.AddTransition("Start", "Gone").AtExitTime();
   auto* a = arrow.AddComponent<eng::Animator>();
@@ -69,22 +89,24 @@ eng::Animator* AddArrowAnimator(eng::GameObject& arrow) {
   return a;
 }
 
-eng::Animator* AddStartOverlayAnimator(eng::GameObject& overlay) {
-  auto target = RefOf(overlay);
-  auto alpha = [target](float a) {
-    if (auto* o = target.Get())
-      if (auto* img = o->GetComponent<eng::UIImage>()) img->color.a = a;
-  };
+eng::Animator* AddPopAnimator(eng::GameObject& label) {
+  auto target = RefOf(label);
   eng::AnimatorController c;
-  c.AddState("Covered", 0).SetPose([alpha](float, float) { alpha(1); });
-  c.AddState("Uncover", 0.5f).SetPose([alpha](float n, float) { alpha(1 - n); });
-  c.AddState("Clear", 0).SetPose([alpha](float, float) { alpha(0); });
-  c.AddAnyStateTransition("Uncover").OnTrigger("On");
-  c.AddTransition("Uncover", "Clear").AtExitTime();
-  auto* a = overlay.AddComponent<eng::Animator>();
-  a->SetController(std::move(c));
-  a->updateMode = eng::TimeMode::Unscaled;
-  return a;
+  c.AddState("Pop", 0.3f).SetPose([target](float n, float) { SetScale(target, 1.6f - 0.6f * n); });
+  c.AddState("Still", 0);
+  c.AddTransition("Pop", "Still").AtExitTime();
+  return Attach(label, std::move(c));
+}
+
+eng::Animator* AddBurstAnimator(eng::GameObject& burst, float length) {
+  auto target = RefOf(burst);
+  eng::AnimatorController c;
+  c.AddState("Burst", length)
+      .SetPose([target](float n, float) { SetScale(target, 0.6f + 0.8f * std::sin(std::min(n, 1.0f) * 3.14159f)); })
+      .AddEvent(length, "AAADisablethis");
+  c.AddState("Done", 0);
+  c.AddTransition("Burst", "Done").AtExitTime();
+  return Attach(burst, std::move(c));
 }
 
 }  // namespace content

@@ -1,7 +1,11 @@
 #pragma once
-// Animator controllers for the level's panels: a panel that slides or pops
-// in on one trigger and out on another, and the one-shot clips.
+// Animator controllers for the level's panels: a panel that pops in on one
+// trigger and out on another, and the one-shot clips. Every UI animator runs
+// in real time, so panels, overlays and curtains work at time scale 0.
 #include <string>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
 
 namespace eng {
 class Animator;
@@ -10,10 +14,24 @@ class GameObject;
 
 namespace content {
 
-/// A panel shown on `onTrigger` and hidden on `offTrigger`, popping its
-/// scale over 0.2 s. States: "Hidden", "Showing", "Shown", "Hiding".
-/// Runs in real time, so it works under pause. The animator sits on `panel`'s
-/// parent-less holder so hiding the panel does not stop the animator.
+/// The clips of a pop-in panel and the events they raise.
+struct PanelClips {
+  std::string onTrigger, offTrigger;
+  std::vector<std::string> moreOnTriggers;  ///< other triggers that also show it
+  bool startShown = false;
+  float showLength = 0.2f;
+  float hideLength = 0.15f;
+  std::vector<eng::AnimationEvent> showEvents;  ///< times within the show clip
+  std::vector<eng::AnimationEvent> hideEvents;  ///< times within the hide clip
+};
+
+/// A panel shown and hidden by scale; states "Hidden", "Showing", "Shown",
+/// "Hiding". The animator sits on `holder` (its events reach the holder's
+/// components) and scales `panel`, so the holder's own scale stays free for
+/// others to set.
+eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel, PanelClips clips);
+
+/// The same without events.
 eng::Animator* AddShowHideAnimator(eng::GameObject& holder, eng::GameObject& panel, const std::string& onTrigger,
                                    const std::string& offTrigger, bool startShown);
 
@@ -23,7 +41,12 @@ eng::Animator* AddNotificationAnimator(eng::GameObject& banner);
 /// The pose arrow's "Start": the arrow fades out over 0.3 s and stays hidden.
 eng::Animator* AddArrowAnimator(eng::GameObject& arrow);
 
-/// The start overlay: "On" fades it from black to clear over 0.5 s.
-eng::Animator* AddStartOverlayAnimator(eng::GameObject& overlay);
+/// A label's pop: the default clip grows it from 1.6 to 1 over 0.3 s, so a
+/// rebind replays it (the countdown steps).
+eng::Animator* AddPopAnimator(eng::GameObject& label);
+
+/// A one-shot burst: each time the object is switched on its clip plays for
+/// `length` seconds and ends with "AAADisablethis".
+eng::Animator* AddBurstAnimator(eng::GameObject& burst, float length);
 
 }  // namespace content

@@ -1,37 +1,125 @@
 #pragma once
-// The in-round controller of the level scenes: countdown, end of round,
-// coin label. (This is the part the round itself needs; pause, the end panel
-// and play again come with the round's screens.)
+// The screen controller of the level scenes: the per-level keys at scene
+// start, the coin label, the end-of-round countdown, pause and resume, the
+// end of a scored round and its two ways out (play again in the same scene,
+// or home through the black overlay), the restore after an item offer, the
+// offers' rewarded-ad feedbacks, the badges and the item offer in the
+// player's language. The bonus pick game and the redeem box it hosts are
+// stand-ins until they land.
+#include <array>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/sequence.h"
 
 namespace eng {
+class Animator;
 class GameObject;
+class ShapeRenderer;
+class UIButton;
 class UIText;
 }  // namespace eng
+class MissionControl;
+class PlayerControlManager;
+class PropsSelectManager;
+class ScoreEndGame;
+class loadmaincheck;
+class titlesanimation;
 
 class GUIManager : public eng::Component {
  public:
+  using OfferObjects = std::array<eng::Ref<eng::GameObject>, 6>;
+
   static inline eng::Ref<GUIManager> Instance;
+  static inline int bonuscoins = 0;  ///< prize of the latest bonus pick
+  static inline int picks = 0;       ///< bonus picks left after the latest one
 
-  eng::Ref<eng::GameObject> panelUIGPL;  ///< the pose panel
-  eng::Ref<eng::UIText> txtCountdown;
-  eng::Ref<eng::UIText> txtCoin;
-  eng::Ref<eng::GameObject> btnEject;
+  // Configuration (the scene sets these).
+  eng::Ref<eng::GameObject> panelUIGPL;  ///< the launch panel's pose group
+  eng::Ref<eng::UIText> txtCountdown;    ///< with its own pop animator
+  eng::Ref<PlayerControlManager> ControlManager;
+  eng::Ref<eng::GameObject> goBtnEject;
+  eng::Ref<eng::UIText> txtCoinmain;
+  eng::Ref<PropsSelectManager> propsleSelect;
+  eng::Ref<MissionControl> missionControl;
+  eng::Ref<ScoreEndGame> scoreEndGame;
+  eng::Ref<eng::UIText> textStatus, textStatusCharacter;
+  eng::Ref<eng::GameObject> statusVehicle, statusCharacter;
+  eng::Ref<eng::Animator> PauseAnimator;  ///< "pauseon", "pauseoff"
+  eng::Ref<eng::GameObject> PauseObj;
+  eng::Ref<eng::Animator> Booster;        ///< the booster panel
+  eng::Ref<eng::GameObject> BlackPauseAni;  ///< shown during play
+  eng::Ref<eng::GameObject> ScoreTTXT;      ///< shown with the end panel
+  eng::Ref<eng::ShapeRenderer> spr;         ///< drawn only while the end panel is up
+  eng::Ref<eng::GameObject> FinishPopup, StartObj, MissionObj;
+  eng::Ref<eng::GameObject> TransitionObj, Par1, Par2, Par3;
+  eng::Ref<eng::Animator> BlackArea;  ///< "blackgo"
+  eng::Ref<eng::Animator> MoreBlack;  ///< the level's transition overlay
+  eng::Ref<eng::UIButton> PauseBtn;
+  eng::Ref<loadmaincheck> _loadmainscript;
+  eng::Ref<titlesanimation> _titles;
+  /// Per language, the six offer objects by item kind.
+  OfferObjects English, Spanish, Arabic, German, Korean, French, Russian, Japanese, Italian, Portuguese, Chinese;
+  // The bonus pick game.
+  eng::Ref<eng::GameObject> CanvasBonus;
+  eng::Ref<eng::UIText> BonusInfo, BonusInfoRemaing;
 
-  void _Countdown(const std::string& text);
-  void disable_txtCountdown();
-  /// End of a scored round: hides the launch controls; the try restarts.
-  void OnEndGame();
-  /// A round without damage: the try restarts at once.
-  void _reset();
-  void hideButtonEject();
+  bool isPaused = false;
+  int countClickBonus = 0;
+  int totalWinning = 0;
+  int endGameCount = 0;  ///< scored rounds ended in this scene, for dumps
+
+  // Called by the round and other subsystems.
   void UpdateTextCoin();
+  void _Countdown(const std::string& text);
+  void OnEndGame();
+  void disable_txtCountdown();
+  /// A round without damage: a new try at once.
+  void _reset();
+  void showButtonEject();
+  void hideButtonEject();
+  void OnClick_Props();
+  /// The badges, 1 s of real time later (vehicle: one owned; character: two).
+  void UpdateStatusVehicle();
+  void UpdateStatusCharacter();
+  void LoadGameShowMission();
+  void ActivePauseBtn();
+  /// Undoes the item reveal of the end panel.
+  void RestartPanel();
+  void DiamondFeedback1();
+  void DiamondFeedback2();
+  void DiamondFeedback3();
+  void DiscountFeedBack();
+  /// Activates the offer object of the level's item in the player's language.
+  void CheckLange();
+  void ShowBonusGame();
+  void ClickBonus();
+  void EndBonusGame();
+  void ConfirmRedeemBtn();
 
-  int endGameCount = 0;  ///< for dumps: rounds ended in this scene
+  // Buttons.
+  void showPause();
+  void hidePause();
+  void ClickAgain();
+  void ClickToMenu();
+  void _PanelUIGPLStatus(bool on);
 
   void OnCreate() override;
   void OnStart() override;
+
+  /// The offer objects of a language by its English name; nullptr when the
+  /// name is not one of the eleven (exact, case-sensitive).
+  OfferObjects* OffersOf(const std::string& language);
+  /// The offer index of a stored item name; -1 when unknown.
+  static int ItemIndex(const std::string& itemName);
+
+ private:
+  eng::Sequence ShowMissionNow();
+  eng::Sequence StatusVehicleLater();
+  eng::Sequence StatusCharacterLater();
+  eng::Sequence WaitToReshowMenu();
+  eng::Sequence UpdateTextCoinLater();
+  void showEndGame();
+  void DiamondFeedback(int coins);
 };

@@ -33,6 +33,9 @@ TEST_F(PhysicsQueries, LayerMatrixIgnoreAndRestore) {
   Step(world, 30);
   EXPECT_EQ(Count(log, "crate.enter:ground"), 1);
   EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);
+  auto* rb = crate->GetComponent<eng::Rigidbody2D>();
+  EXPECT_TRUE(rb->IsTouchingLayers(1 << kGround));
+  EXPECT_FALSE(rb->IsTouchingLayers(1 << kCrates));
 
   // Switched off while touching: the pair ends with an exit, the crate falls through.
   eng::Physics2D::IgnoreLayerCollision(kCrates, kGround);
@@ -41,12 +44,13 @@ TEST_F(PhysicsQueries, LayerMatrixIgnoreAndRestore) {
   Step(world, 30);
   EXPECT_EQ(Count(log, "crate.exit:ground"), 1);
   EXPECT_LT(crate->position().y, 0);
+  EXPECT_FALSE(rb->IsTouchingLayers(1 << kGround));
 
   // Restored: a crate dropped again lands and stays.
   eng::Physics2D::IgnoreLayerCollision(kCrates, kGround, false);
   EXPECT_FALSE(eng::Physics2D::GetIgnoreLayerCollision(kCrates, kGround));
   crate->SetPosition({0, 2});
-  crate->GetComponent<eng::Rigidbody2D>()->SetVelocity({});
+  rb->SetVelocity({});
   Step(world, 60);
   EXPECT_EQ(Count(log, "crate.enter:ground"), 2);
   EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);
@@ -93,6 +97,7 @@ TEST_F(PhysicsQueries, RaycastAndLinecast) {
   auto inside = physics.Raycast({0.2f, 0}, {0, 1});
   EXPECT_EQ(inside.point, Vec2(0.2f, 0));
   EXPECT_EQ(inside.normal, Vec2(0, -1));
+  EXPECT_EQ(eng::Physics2D::Linecast({-3, 0}, {2, 0}).collider, ca) << "the current world's";
   auto outside = physics.Linecast({5, 3}, {5, 0});
   EXPECT_EQ(outside.rigidbody, b->GetComponent<eng::Rigidbody2D>());
   EXPECT_NEAR(outside.point.y, 0.5f, 0.02f);

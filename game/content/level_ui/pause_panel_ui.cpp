@@ -1,0 +1,42 @@
+// The pause panel: a backdrop that takes the pointer, the panel with its
+// title, the in-level settings, resume and the way home.
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui.h"
+#include "game/content/level_ui/level_ui.h"
+#include "game/content/localized_ui_kit.h"
+#include "game/content/panel_animations.h"
+#include "game/screens/pauanimtion.h"
+#include "game/state/settings_panel_builder.h"
+
+namespace content {
+
+PausePanelUI BuildPausePanel(eng::World& w, eng::GameObject& canvas) {
+  PausePanelUI ui;
+  auto* backdrop = MakeImage(w, &canvas, "PauseObj", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0.6f));
+  ui.pauseObj = &backdrop->gameObject();
+  ui.pauseObj->AddComponent<pauanimtion>();
+
+  auto* box = MakeImage(w, ui.pauseObj, "PauseBox", Anchor::At(0.5f, 0.5f), {0, 0}, {1300, 960},
+                        eng::Color(0.08f, 0.10f, 0.15f, 0.96f));
+  box->shape = eng::ImageShape::RoundedRectangle;
+  box->cornerRadius = 40;
+  MakeLocalizedLabel(w, &box->gameObject(), "txtPauseTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 90}, "pause_title", 64,
+                     palette::kGold);
+  auto* settingsHolder = MakeRect(w, &box->gameObject(), "SettingsHolder", Anchor::At(0.5f, 0.5f), {0, 20}, {1200, 640});
+  ui.settings = BuildGameSettingsInGamePanel(*settingsHolder);
+  ui.btnResume = MakeLocalizedButton(w, &box->gameObject(), "btnResume", Anchor::At(0.5f, 0), {-200, 90}, {340, 110},
+                                     "pause_resume", palette::kGreen, 40);
+  ui.btnMenu = MakeLocalizedButton(w, &box->gameObject(), "btnPauseMenu", Anchor::At(0.5f, 0), {200, 90}, {340, 110},
+                                   "common_main_menu", palette::kBlue, 40);
+
+  PanelClips clips;
+  clips.onTrigger = "pauseon";
+  clips.offTrigger = "pauseoff";
+  clips.hideEvents = {{0.15f, "AAADisablethis", {}}};
+  ui.pauseAnimator = AddPanelAnimator(*ui.pauseObj, box->gameObject(), std::move(clips));
+  return ui;
+}
+
+}  // namespace content

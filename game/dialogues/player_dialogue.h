@@ -1,0 +1,19 @@
+#pragma once
+// The level scene's holder of the item display objects and the coin burst.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+class GameObject;
+}
+
+class PlayerDialogue : public eng::Component {
+ public:
+  static inline eng::Ref<PlayerDialogue> Instance;
+  eng::Ref<eng::GameObject> Coins;  ///< the coin burst
+
+  /// The coin burst shows.
+  void CoinParticle();
+
+  void OnCreate() override;
+};

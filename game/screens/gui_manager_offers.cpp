@@ -1,0 +1,120 @@
+// GUIManager: the restore after an item reveal, the offers' rewarded-ad
+// feedbacks, the item offer in the player's language, and the bonus game and
+// redeem box it hosts.
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/dialogues/player_dialogue.h"
+#include "game/screens/gui_manager.h"
+#include "game/screens/screen_sounds.h"
+#include "game/state/coin_manager.h"
+#include "game/state/data_manager.h"
+#include "game/state/phrase_library.h"
+#include "game/state/sound_bank_clips.h"
+
+namespace {
+
+constexpr float kCoinLabelDelay = 1;  // real s: the end panel may have stopped the clock
+
+constexpr const char* kItemNames[] = {"PURPLE DIAMOND", "BLUE DIAMOND", "RED DIAMOND", "COUPON", "TREASURE", "KEY"};
+
+void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (auto* p = o.Get()) p->SetActive(on);
+}
+
+void SetScaleOne(eng::GameObject* o) {
+  if (o) o->localScale = {1, 1};
+}
+
+}  // namespace
+
+void GUIManager::RestartPanel() {
+  if (auto* a = BlackArea.Get()) {
+    a->Rebind();
+    a->SetTrigger("blackgo");
+  }
+  PlayClick(5);
+  SetScaleOne(FinishPopup.Get());
+  SetScaleOne(StartObj.Get());
+  SetScaleOne(MissionObj.Get());
+  if (auto* b = Booster.Get()) SetScaleOne(&b->gameObject());
+  for (auto* o : {&TransitionObj, &Par1, &Par2, &Par3}) SetShown(*o, false);
+  StartSequence(UpdateTextCoinLater());
+}
+
+eng::Sequence GUIManager::UpdateTextCoinLater() {
+  co_await eng::WaitRealSeconds(kCoinLabelDelay);
+  UpdateTextCoin();
+}
+
+void GUIManager::DiamondFeedback(int coins) {
+  PlayBankClip(&SoundBankClips::CoinDrop);
+  if (auto* d = PlayerDialogue::Instance.Get()) d->CoinParticle();
+  CoinManager::coin += coins;
+  CoinManager::UpCoin();
+  RestartPanel();
+}
+
+void GUIManager::DiamondFeedback1() { DiamondFeedback(1000); }
+void GUIManager::DiamondFeedback2() { DiamondFeedback(2000); }
+void GUIManager::DiamondFeedback3() { DiamondFeedback(3000); }
+
+void GUIManager::DiscountFeedBack() {
+  PlayBankClip(&SoundBankClips::Item);
+  RestartPanel();
+  if (DataManager::Instance) DataManager::Instance->AddDiscount2(1);
+}
+
+GUIManager::OfferObjects* GUIManager::OffersOf(const std::string& language) {
+  std::pair<const char*, OfferObjects*> table[] = {
+      {"English", &English}, {"Spanish", &Spanish}, {"Arabic", &Arabic},   {"German", &German},
+      {"Korean", &Korean},   {"French", &French},   {"Russian", &Russian}, {"Japanese", &Japanese},
+      {"Italian", &Italian}, {"Portuguese", &Portuguese}, {"Chinese", &Chinese}};
+  for (auto& [name, offers] : table)
+    if (language == name) return offers;
+  return nullptr;
+}
+
+int GUIManager::ItemIndex(const std::string& itemName) {
+  for (int i = 0; i < int(std::size(kItemNames)); ++i)
+    if (itemName == kItemNames[i]) return i;
+  return -1;
+}
+
+void GUIManager::CheckLange() {
+  auto& store = world().store();
+  std::string key(PhraseLibrary::CurrentLanguage);
+  // The stored name is compared as it is; with none stored the library speaks English.
+  std::string language = store.HasKey(key) ? store.GetString(key) : PhraseLibrary::Language();
+  OfferObjects* offers = OffersOf(language);
+  int item = ItemIndex(store.GetString("iteamname"));
+  if (!offers || item < 0) return;
+  SetShown((*offers)[size_t(item)], true);
+}
+
+// --- the bonus pick game (a stand-in until it lands) -----------------------------------
+
+void GUIManager::ShowBonusGame() {
+  SetShown(CanvasBonus, true);
+  PlayBankClip(&SoundBankClips::BonusSound);
+  int picksAtOpening = world().store().GetInt("numOpen", 0);
+  if (auto* t = BonusInfoRemaing.Get()) t->text = "/" + std::to_string(picksAtOpening);
+  if (auto* t = BonusInfo.Get()) t->text = "0";
+}
+
+void GUIManager::ClickBonus() {}
+
+void GUIManager::EndBonusGame() {
+  SetShown(CanvasBonus, false);
+  if (totalWinning > 0) {
+    PlayBankClip(&SoundBankClips::CoinDrop);
+    if (auto* d = PlayerDialogue::Instance.Get()) d->CoinParticle();
+  }
+  RestartPanel();
+}
+
+// --- the redeem box (a stand-in until redeem codes land) --------------------------------
+
+void GUIManager::ConfirmRedeemBtn() {}

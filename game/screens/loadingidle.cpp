@@ -1,0 +1,11 @@
+#include "game/screens/loadingidle.h"
+
+#include "engine/anim/animator.h"
+
+void loadingidle::Show() {
+  if (auto* a = idleMain.Get()) a->SetTrigger("idleon");
+}
+
+void loadingidle::Hide() {
+  if (auto* a = idleMain.Get()) a->SetTrigger("idleoff");
+}

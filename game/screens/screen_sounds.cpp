@@ -1,0 +1,17 @@
+#include "game/screens/screen_sounds.h"
+
+#include "game/play/fx.h"
+#include "game/state/fx_sound.h"
+
+void PlayClick(size_t entry) { PlayBankSet(&SoundBankClips::Click, entry); }
+
+void PlayBankClip(eng::AudioClipPtr SoundBankClips::*clip) {
+  if (FXSound* bank = FXSound::instance) PlayFx(bank->*clip);
+}
+
+void PlayBankSet(ClipSet SoundBankClips::*set, size_t entry) {
+  FXSound* bank = FXSound::instance;
+  if (!bank) return;
+  const ClipSet& clips = bank->*set;
+  if (entry < clips.size()) PlayFx(clips[entry]);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The home screen's controller. Until the home screen is in, a placeholder:
+// the writes of every home start, and the way into the level scenes through
+// the black overlay.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+class Animator;
+}
+
+class StartManager : public eng::Component {
+ public:
+  static inline eng::Ref<StartManager> Instance;
+  static constexpr int kFirstRunCoins = 500;
+
+  eng::Ref<eng::Animator> MoreBlack;  ///< the home overlay: "On", "Custom", "Play"
+  eng::Ref<eng::Animator> Loading;    ///< the curtain: "loadingpickon"
+
+  /// Into "Main": overlay "On" and the curtain.
+  void MainLoading();
+  /// Into the editor: overlay "Custom" and the curtain.
+  void MainCustomLoading();
+  /// A saved level: overlay "Play" and the curtain (the level loads after).
+  void MainCustomPlay();
+
+  void OnCreate() override;
+
+ private:
+  void Cover(const char* trigger);
+};
