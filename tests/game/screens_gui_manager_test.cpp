@@ -1,0 +1,223 @@
+// The in-round controller: scene start, badges, countdown, pause, play again,
+// the offers' feedbacks and the offer object in the player's language.
+#include "engine/core/format.h"
+#include "engine/ui/ui_text.h"
+#include "game/play/ragdoll/player_movement.h"
+#include "game/state/data_manager.h"
+#include "game/state/phrase_library.h"
+#include "screens_fixture.h"
+
+namespace {
+
+using GUIManagerFlow = ScreensWorld;
+
+TEST_F(GUIManagerFlow, SceneStartResetsTheLevelKeysAndLocksThePauseButtonUntilTheMenuIsIn) {
+  store().SetInt("numOpen", 0);
+  store().SetInt("isItem", 4);
+  store().SetInt("cameraTarget", 1);
+  BadLogic::playing = BadLogic::pause = true;
+  game::CreateStateSingletons(*world);
+  Frames(1);
+  world->LoadSceneNow("Main");
+  EXPECT_EQ(store().GetInt("numOpen"), 1);
+  EXPECT_EQ(store().GetInt("isItem"), 0);
+  EXPECT_EQ(store().GetInt("cameraTarget"), 0);
+  EXPECT_FALSE(BadLogic::playing || BadLogic::pause);
+  Frames(1);  // the controller publishes itself before its first frame
+  eng::UIButton* pause = gui().PauseBtn.Get();
+  EXPECT_FALSE(pause->interactable);
+  ASSERT_TRUE(Until([this] { return LaunchPanel()->IsInState("Shown"); }, 5));
+  EXPECT_TRUE(pause->interactable);  // the launch panel's "mainon" ends by enabling it
+}
+
+TEST_F(GUIManagerFlow, BadgesShowOneSecondLaterOnlyFromTheirThresholds) {
+  struct Case {
+    int vehicles, characters;
+    bool vehicleBadge, characterBadge;
+  };
+  const Case cases[] = {{0, 1, false, false}, {1, 1, true, false}, {0, 2, false, true}, {3, 5, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vehicles << " vehicles, " << c.characters << " characters");
+    SetUp();
+    game::CreateStateSingletons(*world);
+    Frames(1);
+    DataManager& data = *DataManager::Instance;
+    data.AddVehicle(c.vehicles - data.Vehicle());
+    data.AddCharacter(c.characters - data.Character());
+    world->LoadSceneNow("Main");
+    Frames(1);
+    world->time.timeScale = 0;  // the waits are in real time
+    RealSeconds(0.9);
+    EXPECT_FALSE(gui().statusVehicle->activeSelf());
+    EXPECT_FALSE(gui().statusCharacter->activeSelf());
+    RealSeconds(0.2);
+    EXPECT_EQ(gui().statusVehicle->activeSelf(), c.vehicleBadge);
+    EXPECT_EQ(gui().statusCharacter->activeSelf(), c.characterBadge);
+    if (c.vehicleBadge) EXPECT_EQ(gui().textStatus->text, std::to_string(c.vehicles));
+    if (c.characterBadge) EXPECT_EQ(gui().textStatusCharacter->text, std::to_string(c.characters));
+  }
+}
+
+TEST_F(GUIManagerFlow, OnlyTheFirstCountdownStepHidesTheBarLaterStepsRestartThePop) {
+  StartLevel();
+  eng::GameObject* bar = pcm().progressBar->gameObject().parent();
+  ASSERT_TRUE(bar->activeSelf());
+  gui()._Countdown("3");
+  EXPECT_FALSE(bar->activeSelf());
+  eng::UIText* text = gui().txtCountdown.Get();
+  EXPECT_TRUE(text->gameObject().activeSelf());
+  EXPECT_EQ(text->text, "3");
+  bar->SetActive(true);
+  Frames(30);
+  eng::Animator* pop = text->gameObject().GetComponent<eng::Animator>();
+  EXPECT_TRUE(pop->IsInState("Still"));
+  gui()._Countdown("2");
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_EQ(text->text, "2");
+  EXPECT_TRUE(pop->IsInState("Pop"));
+  EXPECT_EQ(pop->stateTime(), 0);
+}
+
+TEST_F(GUIManagerFlow, PauseInFlightFreezesTheBodyAndResumeGivesTheClockBackTwice) {
+  StartLevel();
+  eng::Animator* booster = gui().Booster.Get();
+  pcm().OnStartPress();
+  Frames(40);
+  pcm().OnFinishPress();
+  Frames(20);
+  ASSERT_TRUE(BadLogic::playing);
+  PlayerMovement* body = PlayerMovement::Instance.Get();
+  int boosterOffs = TriggerCount(*booster, "BoosterOff");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Tap("PauseBtn");
+    gui().showPause();  // a second press opens it once
+    EXPECT_TRUE(gui().isPaused);
+    EXPECT_TRUE(BadLogic::pause);
+    EXPECT_EQ(world->time.timeScale, 0);
+    eng::Vec2 at = body->gameObject().position();
+    Frames(60);
+    EXPECT_EQ(body->gameObject().position(), at);
+    EXPECT_TRUE(gui().PauseObj->activeSelf());
+    Tap("btnResume");
+    EXPECT_EQ(world->time.timeScale, 1);
+    EXPECT_FALSE(BadLogic::pause || gui().isPaused);
+    Frames(20);
+    EXPECT_NE(body->gameObject().position(), at);
+    EXPECT_FALSE(gui().PauseObj->activeSelf());  // the closing clip switched it off
+  }
+  EXPECT_EQ(TriggerCount(*booster, "BoosterOff"), boosterOffs);  // not while a round is in play
+}
+
+TEST_F(GUIManagerFlow, PauseBeforeTheLaunchTakesTheBoosterBarAwayAndResumeBringsItBack) {
+  StartLevel();
+  Tap("PauseBtn");
+  Frames(20);
+  EXPECT_TRUE(gui().Booster->IsInState("Hidden"));
+  Tap("btnResume");
+  Frames(20);
+  EXPECT_TRUE(gui().Booster->IsInState("Shown"));
+}
+
+TEST_F(GUIManagerFlow, PlayAgainAfterTheShowStartsAFreshTryInRealTime) {
+  StartLevel();
+  EndScoredRound();
+  ASSERT_TRUE(score().isnewbestscore);
+  UntilEndShow();
+  int spawns = pcm().isStart;
+  eng::Animator* overlay = gui().MoreBlack.Get();
+  Tap("btnAgain");
+  RealSeconds(0.1);
+  EXPECT_EQ(pcm().isStart, spawns + 1);
+  EXPECT_EQ(world->time.timeScale, 1);
+  EXPECT_FALSE(BadLogic::pause);
+  EXPECT_TRUE(LaunchPanel()->IsInState("Showing"));
+  EXPECT_TRUE(gui().Booster->IsInState("Showing"));
+  EXPECT_EQ(score().curScore, 0);
+  EXPECT_EQ(score().totalScore, 0);
+  EXPECT_EQ(score().txtScore->text, "0");
+  EXPECT_FALSE(score().isnewbestscore);
+  RealSeconds(0.9);
+  EXPECT_EQ(TriggerCount(*overlay, "Off"), 0);
+  RealSeconds(0.1);  // 1 s after the new try
+  EXPECT_EQ(TriggerCount(*overlay, "Off"), 1);
+  RealSeconds(0.6);
+  EXPECT_TRUE(overlay->IsInState("Clear"));
+  EXPECT_FALSE(endPanel().gameObject().activeSelf());
+}
+
+TEST_F(GUIManagerFlow, ADiamondFeedbackPaysAtOnceAndTheLabelFollowsOneRealSecondLater) {
+  StartLevel();
+  store().SetInt("isItem", 3);
+  EndScoredRound();
+  UntilEndShow();
+  ASSERT_TRUE(Until([this] { return gui().TransitionObj->activeSelf(); }, 4));
+  EXPECT_EQ(gui().StartObj->localScale, (eng::Vec2{0, 0}));
+  int wallet = CoinManager::coin;
+  std::string label = gui().txtCoinmain->text;
+  BadLogic::isWatchVideoDiamond3 = true;
+  AdsController::HandleRewardedAdClosed();
+  EXPECT_FALSE(BadLogic::isWatchVideoDiamond3);
+  EXPECT_EQ(CoinManager::coin, wallet + 3000);
+  EXPECT_EQ(store().GetInt("COIN"), wallet + 3000);
+  for (auto* o : {&gui().FinishPopup, &gui().StartObj, &gui().MissionObj})
+    EXPECT_EQ((*o)->localScale, (eng::Vec2{1, 1}));
+  EXPECT_EQ(gui().Booster->gameObject().localScale, (eng::Vec2{1, 1}));
+  EXPECT_FALSE(gui().TransitionObj->activeSelf());
+  EXPECT_FALSE(gui().Par1->activeSelf());
+  RealSeconds(0.9);
+  EXPECT_EQ(gui().txtCoinmain->text, label);
+  RealSeconds(0.2);
+  EXPECT_EQ(gui().txtCoinmain->text, eng::FormatN0(int64_t(wallet + 3000)));
+}
+
+TEST_F(GUIManagerFlow, TheCouponFeedbackAddsOneCoupon) {
+  StartLevel();
+  int coupons = DataManager::Instance->Discount2();
+  BadLogic::isWatchVideoDiscount = true;
+  AdsController::HandleRewardedAdClosed();
+  EXPECT_EQ(DataManager::Instance->Discount2(), coupons + 1);
+}
+
+TEST_F(GUIManagerFlow, CheckLangeActivatesExactlyTheOfferOfTheLanguageAndItem) {
+  StartLevel();
+  const char* languages[] = {"English", "Spanish", "Arabic",  "German",     "Korean", "French",
+                             "Russian", "Japanese", "Italian", "Portuguese", "Chinese"};
+  const char* items[] = {"PURPLE DIAMOND", "BLUE DIAMOND", "RED DIAMOND", "COUPON", "TREASURE", "KEY"};
+  auto allOffers = [this] {
+    std::vector<eng::GameObject*> out;
+    for (const char* l : {"English", "Spanish", "Arabic", "German", "Korean", "French", "Russian", "Japanese",
+                          "Italian", "Portuguese", "Chinese"})
+      for (auto& o : *gui().OffersOf(l)) out.push_back(o.Get());
+    return out;
+  };
+  auto activeOffers = [&] {
+    std::vector<eng::GameObject*> on;
+    for (eng::GameObject* o : allOffers())
+      if (o->activeSelf()) on.push_back(o);
+    return on;
+  };
+  ASSERT_EQ(allOffers().size(), 66u);
+  for (const char* language : languages) {
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(testing::Message() << language << " / " << items[i]);
+      for (eng::GameObject* o : allOffers()) o->SetActive(false);
+      store().SetString(PhraseLibrary::CurrentLanguage, language);
+      store().SetString("iteamname", items[i]);
+      gui().CheckLange();
+      auto on = activeOffers();
+      ASSERT_EQ(on.size(), 1u);
+      EXPECT_EQ(on[0], (*gui().OffersOf(language))[size_t(i)].Get());
+    }
+  }
+  for (auto [language, item] : {std::pair{"english", "KEY"}, {"German", "key"}, {"Klingon", "KEY"}}) {
+    SCOPED_TRACE(testing::Message() << language << " / " << item);
+    for (eng::GameObject* o : allOffers()) o->SetActive(false);
+    store().SetString(PhraseLibrary::CurrentLanguage, language);
+    store().SetString("iteamname", item);
+    gui().CheckLange();
+    EXPECT_TRUE(activeOffers().empty());
+  }
+}
+
+}  // namespace
