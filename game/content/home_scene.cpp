@@ -10,6 +10,7 @@
 #include "game/content/panel_animations.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/loading_scripts.h"
+#include "game/screens/loadingidle.h"
 #include "game/screens/panel_animator.h"
 #include "game/screens/play_sound_event.h"
 #include "game/screens/screen_sounds.h"
@@ -72,21 +73,40 @@ void BuildHomeScene(eng::World& w) {
   auto* curtainCanvas = MakeCanvas(w, "CurtainCanvas", kCurtainCanvasOrder);
   auto* curtain = MakeImage(w, curtainCanvas, "Loading", Anchor::Stretch(), {0, 0}, {0, 0},
                             eng::Color(0.05f, 0.06f, 0.10f, 1));
+  auto* indicator = MakeImage(w, &curtain->gameObject(), "LoadingIndicator", Anchor::At(0.5f, 0.5f), {0, 0}, {90, 90},
+                              palette::kGold);
+  indicator->shape = eng::ImageShape::Circle;
+  indicator->raycastTarget = false;
+  curtain->gameObject().AddComponent<loadingidle>()->idleMain = AddIdleIndicatorAnimator(indicator->gameObject());
   auto* loading = curtain->gameObject().AddComponent<LoadingScripts>();
   loading->Loading = AddCurtainAnimator(curtain->gameObject(), *curtain);
   loading->_panelAnimator = startPanel;
   loading->_coinTxt = coinTxt;
+
+  auto* notiHolder = MakeRect(w, canvas, "Notification", Anchor::At(0.5f, 1), {0, -180}, {1000, 110});
+  auto* noti = MakeImage(w, notiHolder, "NotificationBanner", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
+  noti->shape = eng::ImageShape::RoundedRectangle;
+  noti->raycastTarget = false;
+  MakeLabel(w, &noti->gameObject(), "txtNotification", Anchor::Stretch(), {0, 0}, {0, 0}, "", 44);
+  eng::Animator* notiAnimator = AddNotificationAnimator(noti->gameObject());
 
   auto* overlayCanvas = MakeCanvas(w, "OverlayCanvas", kOverlayCanvasOrder);
   auto* black = MakeImage(w, overlayCanvas, "MoreBlack", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));
   black->raycastTarget = false;
   black->gameObject().AddComponent<PlaySoundEvent>();
   eng::Animator* moreBlack = AddHomeOverlayAnimator(black->gameObject(), *black);
+  auto* duelBlack = MakeImage(w, overlayCanvas, "BlackMore", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));
+  duelBlack->raycastTarget = false;
+  duelBlack->gameObject().AddComponent<PlaySoundEvent>();
+  eng::Animator* blackMore = AddDuelOverlayAnimator(duelBlack->gameObject(), *duelBlack);
 
   auto* start = w.CreateObject("StartManager")->AddComponent<StartManager>();
   start->MoreBlack = moreBlack;
   start->Loading = loading->Loading;
-  w.CreateObject("HomeScripts")->AddComponent<HomeScripts>()->loadingScripts = loading;
+  auto* home = w.CreateObject("HomeScripts")->AddComponent<HomeScripts>();
+  home->loadingScripts = loading;
+  home->BlackMore = blackMore;
+  home->NotiAnimator = notiAnimator;
 }
 
 }  // namespace content

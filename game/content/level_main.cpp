@@ -270,6 +270,10 @@ void BuildMainScene(eng::World& w) {
   gui->BonusInfo = offers.bonusInfo;
   gui->BonusInfoRemaing = offers.bonusInfoRemaining;
 
+  pause.settings->changeCameraDistance = [camera = eng::Ref<CameraControl>(camera)](int step) {
+    if (auto* c = camera.Get()) c->ChangeCameraDistance(step);
+  };
+
   WireButtons(*gui, *pcm, launch, hud, end, pause, offers);
 }
 

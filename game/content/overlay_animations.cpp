@@ -45,13 +45,22 @@ void AddCovers(eng::AnimatorController& c, const Fader& fade, const std::vector<
 
 }  // namespace
 
-eng::Animator* AddHomeOverlayAnimator(eng::GameObject& holder, eng::UIImage& black) {
+eng::Animator* AddCoverOverlayAnimator(eng::GameObject& holder, eng::UIImage& black,
+                                       const std::vector<OverlayCover>& covers) {
   Fader fade{&black};
   eng::AnimatorController c;
   c.AddState("Clear", 0).SetPose([fade](float, float) { fade(0); });
   c.AddState("Covered", 0).SetPose([fade](float, float) { fade(1); });
-  AddCovers(c, fade, {{"On", "ALoadingMain"}, {"Custom", "ALoadingMainCustom"}, {"Play", ""}});
+  AddCovers(c, fade, covers);
   return Attach(holder, std::move(c));
+}
+
+eng::Animator* AddHomeOverlayAnimator(eng::GameObject& holder, eng::UIImage& black) {
+  return AddCoverOverlayAnimator(holder, black, {{"On", "ALoadingMain"}, {"Custom", "ALoadingMainCustom"}, {"Play", ""}});
+}
+
+eng::Animator* AddDuelOverlayAnimator(eng::GameObject& holder, eng::UIImage& black) {
+  return AddCoverOverlayAnimator(holder, black, {{"On", "ALoadingLobby"}});
 }
 
 eng::Animator* AddLevelOverlayAnimator(eng::GameObject& holder, eng::UIImage& black, eng::UIImage& dim) {
@@ -99,9 +108,15 @@ eng::Animator* AddCurtainAnimator(eng::GameObject& holder, eng::UIImage& curtain
   c.AddState("LoadingIdle", kCurtainLoop, true)
       .SetPose([fade](float, float) { fade(1); })
       .AddEvent(kCurtainLoop, "ACheckCreatDone");
-  c.AddState("LoadingOff", 0.4f).SetPose([fade](float n, float) { fade(1 - n); }).AddEvent(0.4f, "LoadingDone");
+  c.AddState("LoadingOff", 0.4f)
+      .SetPose([fade](float n, float) { fade(1 - n); })
+      .AddEvent(0, "Hide")
+      .AddEvent(0.4f, "LoadingDone");
   c.AddState("LoadingHidden", 0).SetPose([fade](float, float) { fade(0); });
-  c.AddState("LoadingPickOn", 0.3f).SetPose([fade](float n, float) { fade(n); }).AddEvent(0.3f, "AStopMusic");
+  c.AddState("LoadingPickOn", 0.3f)
+      .SetPose([fade](float n, float) { fade(n); })
+      .AddEvent(0, "Show")
+      .AddEvent(0.3f, "AStopMusic");
   c.AddAnyStateTransition("LoadingIdle").OnTrigger("loadingpickoff");
   c.AddTransition("LoadingIdle", "LoadingOff").OnTrigger("Off");
   c.AddTransition("LoadingOff", "LoadingHidden").AtExitTime();

@@ -24,9 +24,14 @@ struct OverlayCover {
   std::string endEvent;
 };
 
+/// An overlay with the given covers, between the states "Clear" and "Covered".
+eng::Animator* AddCoverOverlayAnimator(eng::GameObject& holder, eng::UIImage& black,
+                                       const std::vector<OverlayCover>& covers);
 /// The home overlay: "On" → ALoadingMain, "Custom" → ALoadingMainCustom,
-/// "Play" → cover only. States "Clear" and "Covered" around the covers.
+/// "Play" → cover only.
 eng::Animator* AddHomeOverlayAnimator(eng::GameObject& holder, eng::UIImage& black);
+/// The home screen's duel overlay: "On" → ALoadingLobby.
+eng::Animator* AddDuelOverlayAnimator(eng::GameObject& holder, eng::UIImage& black);
 
 /// The level overlay: "On" covers and ends with ALoadingHome; "Finish" dims
 /// the level behind the end panel (`dim`); "Off" uncovers.
@@ -40,6 +45,7 @@ eng::Animator* AddLoadingOverlayAnimator(eng::GameObject& holder, eng::UIImage& 
 /// The home curtain, shown when home starts: "loadingpickoff" waits in a
 /// looping clip that raises ACheckCreatDone every cycle; "Off" lifts it and
 /// ends with LoadingDone; "loadingpickon" brings it back and ends with AStopMusic.
+/// The lift starts with "Hide" and the return with "Show" (its idle indicator).
 eng::Animator* AddCurtainAnimator(eng::GameObject& holder, eng::UIImage& curtain);
 
 /// A dark flash over the screen on "blackgo" (the item reveal and its undo).

@@ -98,6 +98,18 @@ eng::Animator* AddPopAnimator(eng::GameObject& label) {
   return Attach(label, std::move(c));
 }
 
+eng::Animator* AddIdleIndicatorAnimator(eng::GameObject& indicator) {
+  auto target = RefOf(indicator);
+  eng::AnimatorController c;
+  c.AddState("IdleShown", 0.8f, true).SetPose([target](float n, float) {
+    SetScale(target, 0.8f + 0.2f * std::sin(n * 2 * 3.14159f));
+  });
+  c.AddState("IdleHidden", 0).SetPose([target](float, float) { SetScale(target, 0); });
+  c.AddTransition("IdleShown", "IdleHidden").OnTrigger("idleoff");
+  c.AddTransition("IdleHidden", "IdleShown").OnTrigger("idleon");
+  return Attach(indicator, std::move(c));
+}
+
 eng::Animator* AddBurstAnimator(eng::GameObject& burst, float length) {
   auto target = RefOf(burst);
   eng::AnimatorController c;

@@ -45,6 +45,10 @@ eng::Animator* AddArrowAnimator(eng::GameObject& arrow);
 /// rebind replays it (the countdown steps).
 eng::Animator* AddPopAnimator(eng::GameObject& label);
 
+/// An idle loading indicator, shown at first: "idleoff" hides it, "idleon"
+/// brings back its pulsing loop.
+eng::Animator* AddIdleIndicatorAnimator(eng::GameObject& indicator);
+
 /// A one-shot burst: each time the object is switched on its clip plays for
 /// `length` seconds and ends with "AAADisablethis".
 eng::Animator* AddBurstAnimator(eng::GameObject& burst, float length);

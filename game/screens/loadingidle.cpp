@@ -9,3 +9,10 @@ void loadingidle::Show() {
 void loadingidle::Hide() {
   if (auto* a = idleMain.Get()) a->SetTrigger("idleoff");
 }
+
+bool loadingidle::HandleMessage(const std::string& name) {
+  if (name == "Show") Show();
+  else if (name == "Hide") Hide();
+  else return false;
+  return true;
+}

@@ -12,4 +12,6 @@ class loadingidle : public eng::Component {
   eng::Ref<eng::Animator> idleMain;  ///< triggers "idleon", "idleoff"
   void Show();
   void Hide();
+  /// "Show" and "Hide" also come as animation events (the home curtain's).
+  bool HandleMessage(const std::string& name) override;
 };

@@ -2,6 +2,7 @@
 // black overlays and the home curtain.
 #include "engine/audio/audio_source.h"
 #include "game/editor/customize_gui.h"
+#include "game/screens/home_scripts.h"
 #include "game/screens/loadingmain.h"
 #include "game/screens/loadmaincheck.h"
 #include "game/screens/start_manager.h"
@@ -86,6 +87,21 @@ TEST_F(BootFlow, TheCurtainKeepsCheckingUntilTheAchievementsAreLoaded) {
   ASSERT_TRUE(Until([this] { return StartPanelShown(*world); }, 1.2));
   eng::GameObject* coins = Object("txtHomeCoin");
   EXPECT_EQ(coins->GetComponent<eng::UIText>()->text, "500");
+}
+
+TEST_F(BootFlow, TheCurtainsIndicatorGoesWithItAndTheDuelOverlayLeavesForTheLobby) {
+  world->LoadSceneNow("Boot");
+  ASSERT_TRUE(Until([this] { return InScene("Home"); }, 2));
+  eng::Animator* indicator = Object("LoadingIndicator")->GetComponent<eng::Animator>();
+  EXPECT_TRUE(indicator->IsInState("IdleShown"));
+  ASSERT_TRUE(Until([this] { return StartPanelShown(*world); }, 3));
+  EXPECT_TRUE(indicator->IsInState("IdleHidden"));
+  HomeScripts* home = world->FindObjectOfType<HomeScripts>();
+  home->PvPScene();
+  RealSeconds(0.3);
+  EXPECT_TRUE(InScene("Home"));
+  ASSERT_TRUE(Until([this] { return !InScene("Home"); }, 0.3));
+  EXPECT_TRUE(InScene("PvP"));
 }
 
 // The end-of-loading step of a level's loading overlay, on its own.

@@ -110,6 +110,25 @@ TEST_F(EndPanel, TheItemRevealShowsTheObjectOfIsItem) {
   }
 }
 
+TEST_F(EndPanel, TheRevealedItemsOfferEndsByHandingThePanelBack) {
+  StartLevel();
+  store().SetString("iteamname", "BLUE DIAMOND");
+  gui().CheckLange();
+  store().SetInt("isItem", 2);
+  EndScoredRound();
+  UntilEndShow();
+  ASSERT_TRUE(Until([this] { return endPanel().TransitionObj->activeSelf(); }, 4));
+  Tap("TransitionObj");
+  eng::GameObject* dialogue = Object("DialoguePanel");
+  ASSERT_TRUE(dialogue->activeSelf());
+  EXPECT_EQ(Object("txtDialogue")->GetComponent<eng::UIText>()->text, "BLUE DIAMOND");
+  Tap("btnOfferChoice");
+  EXPECT_FALSE(dialogue->activeSelf());
+  EXPECT_FALSE(endPanel().TransitionObj->activeSelf());
+  EXPECT_EQ(endPanel().FinishPopup->localScale, (eng::Vec2{1, 1}));
+  EXPECT_EQ(store().GetInt("isItem"), 0);  // the item is used up: the next round reveals nothing
+}
+
 TEST_F(EndPanel, AfterTheShowStopsTimeTheItemIsStillRevealedWithOrWithoutARecord) {
   for (bool record : {false, true}) {
     SCOPED_TRACE(record ? "record" : "no record");

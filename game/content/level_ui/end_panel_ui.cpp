@@ -88,10 +88,16 @@ eng::UIImage* BuildFinishDim(eng::World& w, GameObject& canvas) {
 
 EndPanelUI BuildEndPanel(eng::World& w, GameObject& canvas) {
   EndPanelUI ui;
+  // The darkening flash of the reveal and its undo, over the level behind the panel.
+  auto* flash = Backdrop(w, &canvas, "BlackArea", eng::Color(0, 0, 0, 0));
+  flash->raycastTarget = false;
+  ui.blackArea = AddBlackFlashAnimator(flash->gameObject(), *flash);
+
   GameObject* panelObj = MakeRect(w, &canvas, "FinishPanel", Anchor::Stretch(), {0, 0}, {0, 0});
   ui.panel = panelObj->AddComponent<ScoreEndGame>();
   panelObj->AddComponent<pauanimtion>();
   ScoreEndGame& panel = *ui.panel;
+  panel.BlackArea = ui.blackArea;
 
   ui.finishPopup = MakeRect(w, panelObj, "FinishPopup", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* boxImage = MakeImage(w, ui.finishPopup, "FinishBox", Anchor::At(0.5f, 0.5f), {0, -20}, {1100, 740},
@@ -161,7 +167,7 @@ EndPanelUI BuildEndPanel(eng::World& w, GameObject& canvas) {
             64, palette::kGold);
   auto* events = ui.transitionObj->GetComponent<BtnDoneEvents>();
   revealButton->onClick.Subscribe([events] { events->StartConversation(); }, events);
-  const Vec2 sparkles[] = {{-260, 120}, {260, 120}, {0, -220}};
+  const Vec2 sparkles[] = {{-260, 120}, {260, 120}, {0, -300}};
   for (int i = 0; i < 3; ++i)
     ui.par[size_t(i)] = Dot(w, panelObj, "Par" + std::to_string(i + 1), sparkles[i], 70, palette::kGold);
   panel.Par1 = ui.par[0];
@@ -193,11 +199,6 @@ EndPanelUI BuildEndPanel(eng::World& w, GameObject& canvas) {
 
   panel.anim = AddEndPanelAnimator(*panelObj, *box);
 
-  // The darkening flash of the reveal and its undo, over everything else.
-  auto* flash = Backdrop(w, &canvas, "BlackArea", eng::Color(0, 0, 0, 0));
-  flash->raycastTarget = false;
-  ui.blackArea = AddBlackFlashAnimator(flash->gameObject(), *flash);
-  panel.BlackArea = ui.blackArea;
   return ui;
 }
 
