@@ -17,6 +17,7 @@
 #include "game/play/vehicles/vehicles_movement.h"
 #include "game/progression/mission_manager.h"
 #include "game/screens/gui_manager.h"
+#include "game/screens/notification_banner.h"
 #include "game/services/ads_controller.h"
 #include "game/state/bad_logic.h"
 #include "game/state/coin_manager.h"
@@ -318,6 +319,8 @@ void PlayerControlManager::click_Reset() {
     if (auto* src = Music::instance->musicAudioSource.Get()) src->Stop();
   BadLogic::playing = false;
   Show(JoyStickObj, false);
+  // The camera buttons belong to a flight; a new try starts without them.
+  Show(btnCameraPanel, false);
   ShowBar(true);
   Show(btnPlay, true);
   StartFlying = false;
@@ -355,9 +358,9 @@ void PlayerControlManager::ShowJoyTickBuyPanel() {
     Trigger(StartAnimator, "mainoff");
     Trigger(Booster, "BoosterOff");
     Trigger(JoyStickAnimator, "JoystickOn");
-  } else if (auto* noti = NotiAnimator.Get(); !noti || !noti->IsInState("NotificationShow")) {
-    if (FXSound::instance && !FXSound::instance->LockMap.empty()) PlayFx(FXSound::instance->LockMap[0]);
-    Trigger(NotiAnimator, "NotiShow");
+  } else {
+    // The banner drops the message while one shows; it plays LockMap[0] itself.
+    ShowNotification(NotiAnimator.Get(), "Not enough coins");
   }
 }
 
