@@ -66,6 +66,7 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
   hips->sortingOrder = 10;
   auto* movement = root.AddComponent<PlayerMovement>();
   root.AddComponent<FileSetup>();
+  root.AddComponent<MovementScript>();
 
   std::map<std::string_view, Placement> placed;
   std::map<std::string_view, eng::Rigidbody2D*> bodies;
@@ -132,7 +133,6 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
   magnet->SetActive(false);
   auto* fan = w.CreateObject("Fan", &root);
   fan->SetActive(false);
-  fan->AddComponent<MovementScript>();
   movement->MagnetObj = magnet;
   movement->FanObj = fan;
 }
