@@ -79,9 +79,10 @@ eng::Sequence MovementScript::PushLock() {
 }
 
 void MovementScript::OnCollisionEnter(const eng::Collision2D& collision) {
-  // Contact hooks run even while fan flight is off, so a landing before the
-  // fan is switched on is remembered too.
-  if (blocked) return;
+  // Contact hooks run even while the component is off; acting then would
+  // put every ragdoll that never used the fan on the doubled gravity of the
+  // gravity rule, so only a landing in fan flight counts.
+  if (!enabled() || blocked) return;
   if (collision.gameObject && collision.gameObject->tag == "PLATFORM") {
     SetGravity(1);
     blocked = true;
