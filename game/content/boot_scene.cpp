@@ -4,12 +4,14 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/screens/welcome_loading.h"
+#include "game/services/service_singletons.h"
 #include "game/state/state_singletons.h"
 
 namespace content {
 
 void BuildBootScene(eng::World& w) {
   game::CreateStateSingletons(w);
+  game::CreateServiceSingletons(w);
   auto* camObj = w.CreateObject("Main Camera");
   camObj->tag = "MainCamera";
   camObj->AddComponent<eng::Camera>()->backgroundColor = eng::Color::Black();

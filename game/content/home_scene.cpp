@@ -6,12 +6,14 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/content/localized_ui_kit.h"
+#include "game/content/maps/map_panel.h"
 #include "game/content/overlay_animations.h"
 #include "game/content/panel_animations.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/loading_scripts.h"
 #include "game/screens/loadingidle.h"
 #include "game/screens/panel_animator.h"
+#include "game/screens/panel_select_anim.h"
 #include "game/screens/play_sound_event.h"
 #include "game/screens/screen_sounds.h"
 #include "game/screens/start_manager.h"
@@ -23,12 +25,6 @@ namespace {
 
 constexpr int kCurtainCanvasOrder = 90;
 constexpr int kOverlayCanvasOrder = 100;
-
-void ChooseMap(int index) {
-  PlayClick(0);
-  if (auto* start = StartManager::Instance.Get()) start->MainLoading();
-  BadLogic::nameMap = index;  // read when "Main" starts, after the overlay's load
-}
 
 }  // namespace
 
@@ -56,18 +52,14 @@ void BuildHomeScene(eng::World& w) {
   startBox->cornerRadius = 40;
   MakeLocalizedLabel(w, &startBox->gameObject(), "txtMapTitle", Anchor::At(0.5f, 1), {0, -70}, {1000, 90}, "map_title",
                      60, palette::kGold);
-  for (int i = 0; i < kMapCount; ++i) {
-    float x = (float(i) - float(kMapCount - 1) / 2) * 300;
-    auto* button = MakeButton(w, &startBox->gameObject(), "btnMap" + std::to_string(i), Anchor::At(0.5f, 0.4f), {x, 0},
-                              {260, 180}, std::to_string(i + 1), palette::kGreen, 90);
-    button->onClick.Subscribe([i] { ChooseMap(i); });
-  }
   PanelClips startClips;
   startClips.onTrigger = "start";
   startClips.moreOnTriggers = {"show"};
   startClips.offTrigger = "hide";
+  startClips.showEvents = {{startClips.showLength, "AMapChecking", {}}};  // the locks follow the wallet once it is in
   auto* startPanel = startHolder->AddComponent<PanelAnimator>();
   startPanel->anim = AddPanelAnimator(*startHolder, startBox->gameObject(), std::move(startClips));
+  startHolder->AddComponent<PanelSelectAnim>()->anim = startPanel->anim;
 
   // The curtain home starts under, lifted once the achievements are loaded.
   auto* curtainCanvas = MakeCanvas(w, "CurtainCanvas", kCurtainCanvasOrder);
@@ -103,10 +95,12 @@ void BuildHomeScene(eng::World& w) {
   auto* start = w.CreateObject("StartManager")->AddComponent<StartManager>();
   start->MoreBlack = moreBlack;
   start->Loading = loading->Loading;
+  start->coinHUD = &coinBox->gameObject();
   auto* home = w.CreateObject("HomeScripts")->AddComponent<HomeScripts>();
   home->loadingScripts = loading;
   home->BlackMore = blackMore;
   home->NotiAnimator = notiAnimator;
+  BuildMapPanel(w, *canvas, startBox->gameObject(), *home);
 }
 
 }  // namespace content

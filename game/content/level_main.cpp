@@ -9,6 +9,8 @@
 #include "engine/ui/ui.h"
 #include "game/content/layers.h"
 #include "game/content/level_ui/level_ui.h"
+#include "game/content/maps/map_builder.h"
+#include "game/content/maps/map_preview_ui.h"
 #include "game/content/panel_animations.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/round_tuning.h"
@@ -17,6 +19,8 @@
 #include "game/play/camera/camera_control.h"
 #include "game/play/camera/slow_motion_manager.h"
 #include "game/play/direction_add_force.h"
+#include "game/play/maps/camera_effect_before_game.h"
+#include "game/play/maps/map_manager.h"
 #include "game/play/player_control_manager.h"
 #include "game/play/props/props_select_manager.h"
 #include "game/play/score/score_manager.h"
@@ -34,41 +38,14 @@ namespace content {
 
 namespace {
 
-constexpr eng::Color kPlatform{0.36f, 0.30f, 0.26f, 1};
-constexpr eng::Color kPlatformTop{0.40f, 0.70f, 0.32f, 1};
-constexpr eng::Color kWall{0.50f, 0.50f, 0.56f, 1};
-
-void AddPlatform(eng::World& w, eng::GameObject* parent, const PlatformSpec& p, const std::string& name, eng::Color color) {
-  auto* o = w.CreateObject(name, parent);
-  o->tag = "PLATFORM";
-  o->layer = kLayerGround;
-  o->localPosition = p.center;
-  o->localRotation = p.rotation;
-  o->AddComponent<eng::BoxCollider2D>(p.size);
-  auto* look = o->AddComponent<eng::ShapeRenderer>();
-  look->size = p.size;
-  look->color = color;
-  look->outlineColor = eng::Color(0, 0, 0, 0.35f);
-  look->outlineWidth = 0.05f;
-  // The trigger area over its top tells a resting body it is on the ground.
-  auto* area = w.CreateObject(name + "Area", o);
-  area->tag = "PLATFORM";
-  area->layer = kLayerGround;
-  area->localPosition = {0, p.size.y * 0.5f};
-  auto* trigger = area->AddComponent<eng::BoxCollider2D>(eng::Vec2{p.size.x, kTriggerAreaHeight * 2});
-  trigger->SetTrigger(true);
-  auto* grass = area->AddComponent<eng::ShapeRenderer>();
-  grass->size = {p.size.x, 0.12f};
-  grass->offset = {0, -0.06f};
-  grass->color = kPlatformTop;
-}
-
-void BuildMap(eng::World& w) {
-  auto* map = w.CreateObject("Map");
-  int i = 0;
-  for (const PlatformSpec& p : kTestMapPlatforms) AddPlatform(w, map, p, "Platform" + std::to_string(i++), kPlatform);
-  i = 0;
-  for (const PlatformSpec& p : kTestMapWalls) AddPlatform(w, map, p, "Wall" + std::to_string(i++), kWall);
+// The level holds no map of its own: the map manager creates the chosen one
+// (or a bonus map) when the scene starts.
+void BuildMapManager(eng::World& w, CameraEffectBeforeGame* preview) {
+  RegisterMapTemplates(w);
+  auto* manager = w.CreateObject("MapManager")->AddComponent<MapManager>();
+  for (const MapLayout& m : NormalMaps()) manager->Maps.emplace_back(m.name);
+  for (const MapLayout& m : BonusMapLayouts()) manager->BonusMaps.emplace_back(m.name);
+  manager->cameraEffect = preview;
 }
 
 std::vector<PoseType> BuildPoses(eng::World& w) {
@@ -165,7 +142,6 @@ void BuildMainScene(eng::World& w) {
   auto* camera = camObj->AddComponent<CameraControl>();
   w.CreateObject("SlowMotionManager")->AddComponent<SlowMotionManager>();
 
-  BuildMap(w);
   std::vector<PoseType> poses = BuildPoses(w);
   auto* transPlay = w.CreateObject("transPlay");
   transPlay->localPosition = kPoses[0].posStart;
@@ -186,6 +162,7 @@ void BuildMainScene(eng::World& w) {
   PausePanelUI pause = BuildPausePanel(w, *canvas);
   OffersUI offers = BuildOffers(w, *canvas);
   LevelOverlaysUI overlays = BuildLevelOverlays(w, *dim);
+  BuildMapManager(w, BuildMapPreview(w, *canvas, launch.startAnimator, launch.boosterAnimator));
 
   // --- controllers -----------------------------------------------------------------
   auto* missionControl = w.CreateObject("MissionControl")->AddComponent<MissionControl>();

@@ -13,6 +13,13 @@
 #include "game/play/camera/camera_control.h"
 #include "game/play/direction_add_force.h"
 #include "game/play/fx.h"
+#include "game/play/hazards/arrow_manager.h"
+#include "game/play/hazards/arrow_turret_control.h"
+#include "game/play/hazards/bullet_turret_gun.h"
+#include "game/play/hazards/canon_prop_control.h"
+#include "game/play/hazards/retargeters.h"
+#include "game/play/hazards/rocket_prop_control.h"
+#include "game/play/hazards/explosives/meteor_script.h"
 #include "game/play/ragdoll/player_movement.h"
 #include "game/play/vehicles/vehicles_movement.h"
 #include "game/progression/mission_manager.h"
@@ -101,6 +108,11 @@ void PlayerControlManager::SpawnPlayer() {
   if (isVehicles) SpawnVehicle();
   else SpawnPose();
   if (!(isCustomize && !BadLogic::isPlayCustomize)) UpdateArrows();
+}
+
+void PlayerControlManager::AfterSpawn() {
+  // After every spawn, of a pose or a vehicle (first spawn, pose change,
+  // reset): props restart and, a frame later, the turrets re-target.
   RestartProps();
   StartSequence(RetargetNextFrame());
 }
@@ -141,6 +153,7 @@ void PlayerControlManager::SpawnPose() {
     StartSequence(GiveCameraLater(copy->ref()));
   }
   ++isStart;
+  AfterSpawn();
 }
 
 void PlayerControlManager::SpawnVehicle() {
@@ -164,15 +177,38 @@ void PlayerControlManager::SpawnVehicle() {
   if (isStart == 0) isStart = 1;
   StartSequence(LockPoseButtons());
   if (auto* cam = procamera.Get()) cam->AddTarget(curThisPlayer.Get());
+  AfterSpawn();
 }
 
 void PlayerControlManager::RestartProps() {
-  // The map's rocket and cannon props are restarted here once props exist.
+  // Placed rocket and cannon props restart (component off and on) for the new
+  // player; they are looked up here, when the spawn needs them.
+  if (BadLogic::isHaveRocket)
+    if (auto* tower = world().FindWithTag("RocketTower"))
+      if (auto* rocket = tower->GetComponent<RocketPropControl>()) {
+        rocket->SetEnabled(false);
+        rocket->SetEnabled(true);
+      }
+  if (BadLogic::isHaveCanon)
+    for (auto* tower : world().FindGameObjectsWithTag("CanonTower"))
+      if (auto* canon = tower->GetComponent<CanonPropControl>()) {
+        canon->SetEnabled(false);
+        canon->SetEnabled(true);
+      }
 }
 
 eng::Sequence PlayerControlManager::RetargetNextFrame() {
   co_await eng::NextFrame();
-  // Turret re-targeting hooks in here once turrets exist.
+  auto tagged = [this](const char* tag) { return world().FindWithTag(tag) != nullptr; };
+  if (tagged("rockettrig"))
+    if (auto* r = Retarget::Instance.Get()) r->_Start();
+  if (tagged("arrowtrig"))
+    if (auto* r = RetargetArrow::Instance.Get()) r->_Start();
+  if (tagged("canontrig"))
+    if (auto* r = RetargetCanon::Instance.Get()) r->_Start();
+  // Bullet guns have no retargeter; without this they would keep aiming at
+  // the head of the ragdoll the reset destroyed and never fire again.
+  for (auto* gun : world().FindObjectsOfType<BulletTurretGun>()) gun->_Start();
 }
 
 void PlayerControlManager::SetPoseButtonsInteractable(bool on) {
@@ -328,7 +364,13 @@ void PlayerControlManager::click_Reset() {
   if (auto* cur = curThisPlayer.Get()) world().Destroy(cur);
   if (isVehicles) SpawnVehicle();
   else SpawnPose();
-  // The map's meteors and arrows are reset here once they exist.
+  // A fresh set of meteors for the new try.
+  if (auto* meteors = MeteorScript::Instance.Get()) {
+    meteors->RemoveMetes();
+    meteors->_Start();
+  }
+  if (auto* rain = ArrowManager::Instance.Get()) rain->RessetArrow();
+  if (auto* turret = ArrowTurretControl::Instance.Get()) turret->RessetArrow();
   timerFlying = 0;
   if (auto* m = _missionmanager.Get()) m->ShowMission();
   if (!isVehicles)

@@ -103,6 +103,7 @@ class PlayerControlManager : public eng::Component {
   void SpawnVehicle();
   void UpdateArrows();
   void RestartProps();
+  void AfterSpawn();
   void SetPoseButtonsInteractable(bool on);
   void ShowBar(bool on);
   void CyclePose(int step);

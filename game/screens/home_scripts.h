@@ -7,6 +7,8 @@
 
 namespace eng {
 class Animator;
+class GameObject;
+class UIText;
 }
 class LoadingScripts;
 
@@ -17,11 +19,15 @@ class HomeScripts : public eng::Component {
   eng::Ref<LoadingScripts> loadingScripts;
   eng::Ref<eng::Animator> BlackMore;     ///< the duel overlay: "On" → "PvP"
   eng::Ref<eng::Animator> NotiAnimator;  ///< the home banner
+  eng::Ref<eng::GameObject> MapUnlockOBJ;  ///< the bought-maps badge
+  eng::Ref<eng::UIText> MapUnlockTxt;
 
   void PvPScene();
   void WorldClicked();
   void NotEnoughCoins();
   void NotVideoReward();
+  /// The bought-maps badge: shown with the count once a map is bought.
+  void UpdateMapUnlock();
 
   void OnCreate() override;
 };

@@ -1,6 +1,7 @@
 #include "game/screens/start_manager.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/state/bad_logic.h"
@@ -32,3 +33,7 @@ void StartManager::Cover(const char* trigger) {
 void StartManager::MainLoading() { Cover("On"); }
 void StartManager::MainCustomLoading() { Cover("Custom"); }
 void StartManager::MainCustomPlay() { Cover("Play"); }
+
+void StartManager::statusCoin(bool on) {
+  if (auto* o = coinHUD.Get()) o->SetActive(on);
+}

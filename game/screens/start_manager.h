@@ -7,6 +7,7 @@
 
 namespace eng {
 class Animator;
+class GameObject;
 }
 
 class StartManager : public eng::Component {
@@ -16,6 +17,7 @@ class StartManager : public eng::Component {
 
   eng::Ref<eng::Animator> MoreBlack;  ///< the home overlay: "On", "Custom", "Play"
   eng::Ref<eng::Animator> Loading;    ///< the curtain: "loadingpickon"
+  eng::Ref<eng::GameObject> coinHUD;  ///< the wallet display
 
   /// Into "Main": overlay "On" and the curtain.
   void MainLoading();
@@ -23,6 +25,10 @@ class StartManager : public eng::Component {
   void MainCustomLoading();
   /// A saved level: overlay "Play" and the curtain (the level loads after).
   void MainCustomPlay();
+  /// Shows or hides the wallet display (the map panel's animation).
+  void statusCoin(bool on);
+  /// The custom-levels ad closed: opens the custom-level menu.
+  void WatchVideoAdsForCustomizeCallBack() {}
 
   void OnCreate() override;
 

@@ -50,7 +50,7 @@ TEST_F(EndPanelCoins, DoubleCoinsPaysTheRowAgainOnceAndShowsBothAmounts) {
   EXPECT_TRUE(ScoreEndGame::isDoubleCoin);
   EXPECT_FALSE(button.interactable);
   EXPECT_EQ(AdsController::rewardShows, 1);
-  AdsController::HandleRewardedAdClosed();
+  AdsController::GrantPendingRewards();
   EXPECT_FALSE(ScoreEndGame::isDoubleCoin);
   EXPECT_EQ(CoinManager::coin, 137);
   EXPECT_EQ(store().GetInt("COIN"), 137);
@@ -61,7 +61,7 @@ TEST_F(EndPanelCoins, DoubleCoinsPaysTheRowAgainOnceAndShowsBothAmounts) {
   EXPECT_EQ(gui().txtCoinmain->text, "137");
 
   ScoreEndGame::isDoubleCoin = true;  // a second grant without a new round
-  AdsController::HandleRewardedAdClosed();
+  AdsController::GrantPendingRewards();
   EXPECT_EQ(CoinManager::coin, 137);
   EXPECT_EQ(endPanel().TextDoubleTxt->text, "74");
 }
@@ -69,7 +69,7 @@ TEST_F(EndPanelCoins, DoubleCoinsPaysTheRowAgainOnceAndShowsBothAmounts) {
 TEST_F(EndPanelCoins, ACustomLevelsDashesPayNothingAndLeaveTheTexts) {
   Show("---");
   ScoreEndGame::isDoubleCoin = true;
-  AdsController::HandleRewardedAdClosed();
+  AdsController::GrantPendingRewards();
   EXPECT_EQ(CoinManager::coin, 100);
   EXPECT_EQ(Row(endPanel(), 0).text, "---");
   EXPECT_FALSE(endPanel().TextLastEarn->activeSelf());
@@ -85,7 +85,7 @@ TEST_F(EndPanelCoins, APressWithoutAnAdLeavesNothingPendingForALaterAd) {
   EXPECT_TRUE(endPanel().DoubleCoinBtn->interactable);
   EXPECT_EQ(AdsController::rewardShows, 0);
   BadLogic::isWatchVideoDiamond1 = true;  // an unrelated ad pays only its own reward
-  AdsController::HandleRewardedAdClosed();
+  AdsController::GrantPendingRewards();
   EXPECT_EQ(CoinManager::coin, 1100);
   EXPECT_EQ(Row(endPanel(), 0).text, "37");
 }

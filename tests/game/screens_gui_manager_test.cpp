@@ -156,7 +156,7 @@ TEST_F(GUIManagerFlow, ADiamondFeedbackPaysAtOnceAndTheLabelFollowsOneRealSecond
   int wallet = CoinManager::coin;
   std::string label = gui().txtCoinmain->text;
   BadLogic::isWatchVideoDiamond3 = true;
-  AdsController::HandleRewardedAdClosed();
+  AdsController::GrantPendingRewards();
   EXPECT_FALSE(BadLogic::isWatchVideoDiamond3);
   EXPECT_EQ(CoinManager::coin, wallet + 3000);
   EXPECT_EQ(store().GetInt("COIN"), wallet + 3000);
@@ -175,7 +175,7 @@ TEST_F(GUIManagerFlow, TheCouponFeedbackAddsOneCoupon) {
   StartLevel();
   int coupons = DataManager::Instance->Discount2();
   BadLogic::isWatchVideoDiscount = true;
-  AdsController::HandleRewardedAdClosed();
+  AdsController::GrantPendingRewards();
   EXPECT_EQ(DataManager::Instance->Discount2(), coupons + 1);
 }
 

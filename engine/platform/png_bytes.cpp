@@ -1,0 +1,37 @@
+#include "engine/platform/png_bytes.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace eng {
+
+std::string EncodePng(const Image& image, std::string* error) {
+  if (image.width <= 0 || image.height <= 0) {
+    if (error) *error = "empty image";
+    return {};
+  }
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), image.width * 4, nullptr)) {
+    if (error) *error = png.message;
+    png_image_free(&png);
+    return {};
+  }
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), image.width * 4, nullptr)) {
+    if (error) *error = png.message;
+    bytes.clear();
+  } else {
+    bytes.resize(size);
+  }
+  png_image_free(&png);
+  return bytes;
+}
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// Keeps the map list inside its limits: every frame the content's local x is
+// clamped to [minX, maxX]; y stays as it is.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+class UIRect;
+}
+
+class ScrollViewMap : public eng::Component {
+ public:
+  eng::Ref<eng::UIRect> rectContent;
+  float minX = 0;
+  float maxX = 0;
+
+  void OnUpdate() override;
+};

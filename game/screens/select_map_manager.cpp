@@ -1,0 +1,68 @@
+#include "game/screens/select_map_manager.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/format.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/screens/button_choose_map.h"
+#include "game/state/coin_manager.h"
+
+void SelectMapManager::OnStart() {
+  Instance = this;
+  SetTextCoin();
+  Refresh(-1);
+}
+
+void SelectMapManager::SetTextCoin() {
+  if (auto* t = txtCoin.Get()) t->text = eng::FormatN0(int64_t(CoinManager::coin));
+}
+
+void SelectMapManager::Refresh(int halfPriceMap) {
+  btnsChooseMap.clear();
+  eng::GameObject* parent = btnMaps.Get();
+  count = parent ? parent->childCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    auto* button = parent->children()[size_t(i)]->GetComponent<ButtonChooseMap>();
+    if (!button) continue;
+    btnsChooseMap.emplace_back(button);
+    if (size_t(i) < imgMaps.size()) button->SetImageMap(imgMaps[size_t(i)]);
+    button->indexMap = i;
+    int full = size_t(i) < prices.size() ? prices[size_t(i)] : 0;
+    button->price = i == halfPriceMap ? full / 2 : full;
+    button->_Start();
+  }
+}
+
+void SelectMapManager::RePriceMap() { Refresh(ButtonChooseMap::isMap); }
+
+void SelectMapManager::NowCheckingBack() {
+  Refresh(-1);
+  int wallet = world().store().GetInt("COIN", 0);
+  for (size_t i = 0; i < LockAnimator.size() && i < prices.size(); ++i) {
+    eng::Animator* a = LockAnimator[i].Get();
+    if (!a || !a->gameObject().activeInHierarchy()) continue;
+    if (wallet < prices[i]) {
+      a->SetBool("lockon", false);
+    } else {
+      a->Rebind();
+      a->SetBool("lockon", true);
+    }
+  }
+}
+
+ButtonChooseMap* SelectMapManager::FirstButton() const {
+  for (auto& o : world().objects())
+    if (o->activeInHierarchy())
+      if (auto* b = o->GetComponent<ButtonChooseMap>()) return b;
+  return nullptr;
+}
+
+void SelectMapManager::ClickDiscount() {
+  if (auto* b = FirstButton()) b->DiscountClicked();
+}
+
+void SelectMapManager::ClickLater() {
+  if (auto* b = FirstButton()) b->LaterClicked();
+}
