@@ -9,9 +9,12 @@ void RegisterLayers() {
   eng::LayerMask::SetLayerName(kLayerPlayer, "Player");
   eng::LayerMask::SetLayerName(kLayerVehicles, "VEHICLES");
   eng::LayerMask::SetLayerName(kLayerGround, "GROUND");
+  eng::LayerMask::SetLayerName(kLayerProjectile, "Projectile");
   // A ragdoll's own parts do not push each other: hinged neighbours never
   // touch anyway, and limbs rubbing on the torso only make it jitter.
   eng::Physics2D::IgnoreLayerCollision(kLayerPlayer, kLayerPlayer, true);
+  // Arrows leave a turret every frame; they must not knock each other away.
+  eng::Physics2D::IgnoreLayerCollision(kLayerProjectile, kLayerProjectile, true);
 }
 
 }  // namespace content

@@ -12,14 +12,18 @@ class World;
 namespace content {
 
 // Turrets (arrows, cannon balls, rockets, bullets). `facing` is the turret's
-// rotation in degrees (0 shoots to the right).
+// rotation in degrees (0 shoots to the right). A map keeps its turrets under
+// one root object: their re-targeting controller lives on that root.
 eng::GameObject* AddArrowTurret(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
 eng::GameObject* AddArrowRain(eng::World& world, eng::GameObject* parent, eng::Vec2 position);
 eng::GameObject* AddCannonTurret(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
 eng::GameObject* AddRocketTurret(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
 eng::GameObject* AddBulletTurret(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
 
-// Explosives and meteors.
+// Explosives and meteors. A TNT box is centred on `position`; a wall stands
+// on `position` (its bottom centre), `height` boxes tall; a meteor shower's
+// spawn points lie 4 units apart along `width`, centred on `position`, so
+// place it high above the map.
 eng::GameObject* AddTnt(eng::World& world, eng::GameObject* parent, eng::Vec2 position);
 eng::GameObject* AddTntWall(eng::World& world, eng::GameObject* parent, eng::Vec2 position, int height);
 eng::GameObject* AddMeteorShower(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float width);

@@ -1,4 +1,5 @@
 #include "game/content/hazards/turret_templates.h"
+#include "game/content/layers.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -130,8 +131,7 @@ void BuildBullet(eng::GameObject& root) {
 }  // namespace
 
 void RegisterTurretTemplates(eng::World& world) {
-  eng::LayerMask::SetLayerName(kLayerProjectile, "Projectile");
-  eng::Physics2D::IgnoreLayerCollision(kLayerProjectile, kLayerProjectile, true);
+  RegisterLayers();
   if (!world.HasTemplate(kEffectRocketTemplate)) RegisterEffectTemplates(world);
   world.RegisterTemplate(kTurretArrowTemplate, [](eng::GameObject& r) { BuildArrow(r, false, kTurretArrowSpeed); });
   world.RegisterTemplate(kRainArrowTemplate, [](eng::GameObject& r) { BuildArrow(r, true, kRainArrowSpeed); });

@@ -1,14 +1,12 @@
 #pragma once
 // Tuning of the map turrets and their projectiles. The ragdoll stands about
 // 2 units tall and weighs 22 kg; projectiles are heavy enough that a hit on a
-// limb strains its hinge past the scoring threshold.
+// limb strains its hinge past the scoring threshold. Projectiles fly on
+// kLayerProjectile (game/content/layers.h).
 #include "engine/core/math.h"
+#include "game/content/layers.h"
 
 namespace content {
-
-// Projectiles fly on a layer of their own that does not touch itself, so a
-// stream of arrows (or a volley of bullets) leaving one muzzle stays apart.
-inline constexpr int kLayerProjectile = 12;
 
 // Templates.
 inline constexpr const char* kTurretArrowTemplate = "TurretArrow";
