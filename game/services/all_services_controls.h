@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
-#include "game/services/services_settings.h"
+#include "game/content/services_settings.h"
 
 class AllServicesControls : public eng::Component {
  public:

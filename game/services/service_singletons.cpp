@@ -8,7 +8,7 @@
 #include "game/services/all_services_controls.h"
 #include "game/services/analytics_initialize.h"
 #include "game/services/app_events_initialize.h"
-#include "game/services/services_settings.h"
+#include "game/content/services_settings.h"
 #include "game/services/simulated_ad_overlay.h"
 
 namespace game {

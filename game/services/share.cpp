@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/ui.h"
-#include "game/services/services_settings.h"
+#include "game/content/services_settings.h"
 
 namespace {
 

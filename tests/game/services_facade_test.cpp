@@ -7,7 +7,7 @@
 #include "engine/storage/atomic_file.h"
 #include "game/services/analytics_initialize.h"
 #include "game/services/app_events_initialize.h"
-#include "game/services/services_settings.h"
+#include "game/content/services_settings.h"
 #include "services_fixture.h"
 
 namespace {
