@@ -455,7 +455,8 @@ void PlayerControlManager::addTargetToCamera(eng::GameObject* marker) {
   if (auto* cam = procamera.Get()) cam->AddTarget(marker);
 }
 
-void PlayerControlManager::ModeReivew(bool review) { Show(btnPlay, !review); }
+// The map preview calls this with false as it opens and true as it closes.
+void PlayerControlManager::ModeReivew(bool review) { Show(btnPlay, review); }
 
 void PlayerControlManager::LoadGameShowPanel() {
   world().time.timeScale = 1;
