@@ -10,6 +10,7 @@
 #include "apps/game/app_options.h"
 #include "apps/game/app_services.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/sdl_window.h"
@@ -110,7 +111,15 @@ int RunWindow(const AppOptions& opt) {
 
   auto last = std::chrono::steady_clock::now();
   while (!world.input.quitRequested()) {
-    for (const eng::InputEvent& e : window.PollEvents()) world.input.Push(e);
+    for (const eng::InputEvent& e : window.PollEvents()) {
+      if (e.kind == eng::InputEvent::Kind::FocusLost || e.kind == eng::InputEvent::Kind::FocusGained) {
+        auto state = e.kind == eng::InputEvent::Kind::FocusLost ? eng::AppState::Background : eng::AppState::Foreground;
+        eng::PlatformServices::Of(world).lifecycle().Notify(state);
+        // A phone's app saves its store when it leaves the screen.
+        if (state == eng::AppState::Background) world.store().Save();
+      }
+      world.input.Push(e);
+    }
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;

@@ -10,7 +10,7 @@ namespace eng {
 enum class Key { None, Back, Escape, Space, Enter, Left, Right, Up, Down, Other };
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Quit, Resize };
+  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Quit, Resize, FocusGained, FocusLost };
   Kind kind = Kind::PointerMove;
   Vec2 position;       ///< Pointer position (PointerDown/Move/Up).
   int pointerId = 0;   ///< 0 for the mouse.

@@ -129,10 +129,19 @@ void SdlWindow::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       ev.kind = InputEvent::Kind::Quit;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
-      ev.kind = InputEvent::Kind::Resize;
-      ev.width = DrawableWidth();
-      ev.height = DrawableHeight();
+      // Minimising or leaving the window stands in for the app going to
+      // the background on a phone.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        ev.kind = InputEvent::Kind::FocusGained;
+      } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        ev.kind = InputEvent::Kind::FocusLost;
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        ev.kind = InputEvent::Kind::Resize;
+        ev.width = DrawableWidth();
+        ev.height = DrawableHeight();
+      } else {
+        return;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
