@@ -10,7 +10,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/shape_renderer.h"
 #include "game/content/layers.h"
-#include "game/content/ragdoll_spec.h"
+#include "game/content/ragdoll_parts.h"
 #include "game/play/ragdoll/collision_control.h"
 #include "game/play/ragdoll/file_setup.h"
 #include "game/play/ragdoll/movement_script.h"
@@ -38,13 +38,13 @@ float PostureOf(const PoseSpec& pose, std::string_view part) {
   return 0;
 }
 
-eng::GameObject* AddOverlay(eng::World& w, eng::GameObject* part, const char* name, const RagdollPartSpec& spec) {
+eng::GameObject* AddOverlay(eng::World& w, eng::GameObject* part, const char* name, const RagdollPartSpec& def) {
   // The damage tint and the bone overlay: the part's first and second child.
   auto* o = w.CreateObject(name, part);
   o->layer = part->layer;
   auto* r = o->AddComponent<eng::ShapeRenderer>();
-  r->shape = spec.shape == PartShape::Circle ? eng::ShapeRenderer::Shape::Circle : eng::ShapeRenderer::Shape::Capsule;
-  r->size = spec.shape == PartShape::Circle ? eng::Vec2{spec.size.x * 0.8f, 0} : eng::Vec2{spec.size.x * 0.7f, spec.size.y};
+  r->shape = def.shape == PartShape::Circle ? eng::ShapeRenderer::Shape::Circle : eng::ShapeRenderer::Shape::Capsule;
+  r->size = def.shape == PartShape::Circle ? eng::Vec2{def.size.x * 0.8f, 0} : eng::Vec2{def.size.x * 0.7f, def.size.y};
   r->color = eng::Color::Clear();
   r->sortingOrder = 12;
   return o;
@@ -73,58 +73,58 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
   placed[""] = Placement{};
   bodies[""] = rootBody;
 
-  for (const RagdollPartSpec& spec : kRagdollParts) {
-    const Placement& parent = placed[spec.parent];
-    float theta = PostureOf(pose, spec.name);
+  for (const RagdollPartSpec& def : kRagdollParts) {
+    const Placement& parent = placed[def.parent];
+    float theta = PostureOf(pose, def.name);
     Placement me;
     me.angle = parent.angle + theta;
     // x ↦ parent.Map(a + R(θ)(x − a)) written as pivot + R(angle)·x.
-    eng::Vec2 anchorPosed = parent.Map(spec.anchor);
-    me.pivot = anchorPosed - spec.anchor.Rotated(me.angle);
-    placed[spec.name] = me;
+    eng::Vec2 anchorPosed = parent.Map(def.anchor);
+    me.pivot = anchorPosed - def.anchor.Rotated(me.angle);
+    placed[def.name] = me;
 
-    auto* part = w.CreateObject(std::string(spec.name), &root);
+    auto* part = w.CreateObject(std::string(def.name), &root);
     part->layer = kLayerPlayer;
-    part->tag = spec.name == "head" ? "Head" : "Untagged";
-    part->localPosition = me.Map(spec.center);
+    part->tag = def.name == "head" ? "Head" : "Untagged";
+    part->localPosition = me.Map(def.center);
     part->localRotation = me.angle;
 
     auto* body = part->AddComponent<eng::Rigidbody2D>();
-    body->SetMass(spec.mass);
-    bodies[spec.name] = body;
-    if (spec.shape == PartShape::Circle) part->AddComponent<eng::CircleCollider2D>(spec.size.x * 0.5f);
-    else part->AddComponent<eng::BoxCollider2D>(spec.size);
+    body->SetMass(def.mass);
+    bodies[def.name] = body;
+    if (def.shape == PartShape::Circle) part->AddComponent<eng::CircleCollider2D>(def.size.x * 0.5f);
+    else part->AddComponent<eng::BoxCollider2D>(def.size);
 
     auto* hinge = part->AddComponent<eng::HingeJoint2D>();
-    hinge->SetConnectedBody(bodies[spec.parent]);
-    hinge->SetAnchor(spec.anchor - spec.center);
+    hinge->SetConnectedBody(bodies[def.parent]);
+    hinge->SetAnchor(def.anchor - def.center);
     hinge->SetUseLimits(true);
 
     // Limits are written for the standing pose; the hinge measures from the
     // pose it is made in, so shift them by the part's posture.
     auto* cc = part->AddComponent<CollisionControl>();
-    cc->maxForce = spec.maxForce;
-    cc->angleNormal = {spec.angleNormal.lower - theta, spec.angleNormal.upper - theta};
-    cc->angleOnJump = {spec.angleOnJump.lower - theta, spec.angleOnJump.upper - theta};
-    cc->angleIdleWithVehicle = {spec.angleIdleWithVehicle.lower - theta, spec.angleIdleWithVehicle.upper - theta};
-    cc->HidenBody = spec.hidden;
+    cc->maxForce = def.maxForce;
+    cc->angleNormal = {def.angleNormal.lower - theta, def.angleNormal.upper - theta};
+    cc->angleOnJump = {def.angleOnJump.lower - theta, def.angleOnJump.upper - theta};
+    cc->angleIdleWithVehicle = {def.angleIdleWithVehicle.lower - theta, def.angleIdleWithVehicle.upper - theta};
+    cc->HidenBody = def.hidden;
     hinge->SetLimits(cc->angleNormal.min, cc->angleNormal.max);
 
     auto* look = part->AddComponent<eng::ShapeRenderer>();
-    if (spec.shape == PartShape::Circle) {
+    if (def.shape == PartShape::Circle) {
       look->shape = eng::ShapeRenderer::Shape::Circle;
-      look->size = {spec.size.x, spec.size.x};
+      look->size = {def.size.x, def.size.x};
       look->color = kHeadFill;
       look->outlineColor = kInk;
       look->outlineWidth = 0.06f;
     } else {
       look->shape = eng::ShapeRenderer::Shape::Capsule;
-      look->size = {std::min(spec.size.x, 0.14f), spec.size.y + 0.06f};
-      look->color = spec.hidden ? kInkHidden : kInk;
+      look->size = {std::min(def.size.x, 0.14f), def.size.y + 0.06f};
+      look->color = def.hidden ? kInkHidden : kInk;
     }
-    look->sortingOrder = spec.hidden ? 9 : 11;
-    AddOverlay(w, part, "tint", spec);
-    AddOverlay(w, part, "bone", spec);
+    look->sortingOrder = def.hidden ? 9 : 11;
+    AddOverlay(w, part, "tint", def);
+    AddOverlay(w, part, "bone", def);
     movement->rg2dchils.push_back(body);
   }
 

@@ -15,7 +15,7 @@
 #include "engine/physics/collision2d.h"
 #include "engine/storage/key_value_store.h"
 #include "game/content/layers.h"
-#include "game/content/ragdoll_spec.h"
+#include "game/content/ragdoll_parts.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/round_scoring.h"
 #include "game/content/round_tuning.h"

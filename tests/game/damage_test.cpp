@@ -226,9 +226,9 @@ TEST_F(Damage, SpineLimitsAreWidenedTowardsTheChest) {
   };
   for (Case c : {Case{"spine", 15}, Case{"spine (1)", 20}, Case{"spine (2)", 30}, Case{"head", 0}}) {
     SCOPED_TRACE(c.part);
-    for (const auto& spec : content::kRagdollParts) {
-      if (spec.name != c.part) continue;
-      EXPECT_FLOAT_EQ(Part(c.part).angleNormal.max, spec.angleNormal.upper + c.extra);
+    for (const auto& part : content::kRagdollParts) {
+      if (part.name != c.part) continue;
+      EXPECT_FLOAT_EQ(Part(c.part).angleNormal.max, part.angleNormal.upper + c.extra);
     }
   }
 }

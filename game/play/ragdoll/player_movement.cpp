@@ -8,7 +8,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/storage/key_value_store.h"
-#include "game/content/ragdoll_spec.h"
+#include "game/content/ragdoll_parts.h"
 #include "game/play/direction_add_force.h"
 #include "game/play/fx.h"
 #include "game/play/player_control_manager.h"
