@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "game/content/animator_helpers.h"
 #include "engine/core/game_object.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/ui_image.h"
@@ -13,28 +14,18 @@ namespace content {
 namespace {
 eng::Ref<eng::GameObject> RefOf(eng::GameObject& o) { return o.ref(); }
 
-void SetScale(const eng::Ref<eng::GameObject>& o, float s) {
-  if (auto* p = o.Get()) p->localScale = {s, s};
-}
-
-eng::Animator* Attach(eng::GameObject& holder, eng::AnimatorController c) {
-  auto* a = holder.AddComponent<eng::Animator>();
-  a->SetController(std::move(c));
-  a->updateMode = eng::TimeMode::Unscaled;
-  return a;
-}
 }  // namespace
 
 eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel, PanelClips clips) {
   auto target = RefOf(panel);
   eng::AnimatorController c;
-  c.AddState("Hidden", 0).SetPose([target](float, float) { SetScale(target, 0); });
+  c.AddState("Hidden", 0).SetPose([target](float, float) { SetUniformScale(target, 0); });
   auto& showing = c.AddState("Showing", clips.showLength).SetPose([target](float n, float) {
-    SetScale(target, n < 0.8f ? n / 0.8f * 1.08f : 1.08f - (n - 0.8f) / 0.2f * 0.08f);  // a small overshoot
+    SetUniformScale(target, n < 0.8f ? n / 0.8f * 1.08f : 1.08f - (n - 0.8f) / 0.2f * 0.08f);  // a small overshoot
   });
   for (auto& e : clips.showEvents) showing.AddEvent(e.time, e.name, e.callback);
-  c.AddState("Shown", 0).SetPose([target](float, float) { SetScale(target, 1); });
-  auto& hiding = c.AddState("Hiding", clips.hideLength).SetPose([target](float n, float) { SetScale(target, 1 - n); });
+  c.AddState("Shown", 0).SetPose([target](float, float) { SetUniformScale(target, 1); });
+  auto& hiding = c.AddState("Hiding", clips.hideLength).SetPose([target](float n, float) { SetUniformScale(target, 1 - n); });
   for (auto& e : clips.hideEvents) hiding.AddEvent(e.time, e.name, e.callback);
   c.SetDefaultState(clips.startShown ? "Shown" : "Hidden");
   c.AddAnyStateTransition("Showing").OnTrigger(clips.onTrigger);
@@ -43,7 +34,7 @@ eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel,
   c.AddTransition("Showing", "Shown").AtExitTime();
   c.AddTransition("Hiding", "Hidden").AtExitTime();
   panel.localScale = clips.startShown ? eng::Vec2{1, 1} : eng::Vec2{0, 0};  // no frame of the wrong look
-  return Attach(holder, std::move(c));
+  return AttachUnscaledAnimator(holder, std::move(c));
 }
 
 eng::Animator* AddShowHideAnimator(eng::GameObject& holder, eng::GameObject& panel, const std::string& onTrigger,
@@ -58,15 +49,15 @@ eng::Animator* AddShowHideAnimator(eng::GameObject& holder, eng::GameObject& pan
 eng::Animator* AddNotificationAnimator(eng::GameObject& banner) {
   auto target = RefOf(banner);
   eng::AnimatorController c;
-  c.AddState("NotificationIdle", 0).SetPose([target](float, float) { SetScale(target, 0); });
+  c.AddState("NotificationIdle", 0).SetPose([target](float, float) { SetUniformScale(target, 0); });
   c.AddState("NotificationShow", 2.0f).SetPose([target](float n, float) {
     float s = n < 0.1f ? n / 0.1f : (n > 0.9f ? (1 - n) / 0.1f : 1);
-    SetScale(target, s);
+    SetUniformScale(target, s);
   });
   c.AddAnyStateTransition("NotificationShow").OnTrigger("NotiShow");
   c.AddTransition("NotificationShow", "NotificationIdle").AtExitTime();
   banner.localScale = {0, 0};
-  return Attach(banner.parent() ? *banner.parent() : banner, std::move(c));
+  return AttachUnscaledAnimator(banner.parent() ? *banner.parent() : banner, std::move(c));
 }
 
 eng::Animator* AddArrowAnimator(eng::GameObject& arrow) {
@@ -92,33 +83,33 @@ eng::Animator* AddArrowAnimator(eng::GameObject& arrow) {
 eng::Animator* AddPopAnimator(eng::GameObject& label) {
   auto target = RefOf(label);
   eng::AnimatorController c;
-  c.AddState("Pop", 0.3f).SetPose([target](float n, float) { SetScale(target, 1.6f - 0.6f * n); });
+  c.AddState("Pop", 0.3f).SetPose([target](float n, float) { SetUniformScale(target, 1.6f - 0.6f * n); });
   c.AddState("Still", 0);
   c.AddTransition("Pop", "Still").AtExitTime();
-  return Attach(label, std::move(c));
+  return AttachUnscaledAnimator(label, std::move(c));
 }
 
 eng::Animator* AddIdleIndicatorAnimator(eng::GameObject& indicator) {
   auto target = RefOf(indicator);
   eng::AnimatorController c;
   c.AddState("IdleShown", 0.8f, true).SetPose([target](float n, float) {
-    SetScale(target, 0.8f + 0.2f * std::sin(n * 2 * 3.14159f));
+    SetUniformScale(target, 0.8f + 0.2f * std::sin(n * 2 * 3.14159f));
   });
-  c.AddState("IdleHidden", 0).SetPose([target](float, float) { SetScale(target, 0); });
+  c.AddState("IdleHidden", 0).SetPose([target](float, float) { SetUniformScale(target, 0); });
   c.AddTransition("IdleShown", "IdleHidden").OnTrigger("idleoff");
   c.AddTransition("IdleHidden", "IdleShown").OnTrigger("idleon");
-  return Attach(indicator, std::move(c));
+  return AttachUnscaledAnimator(indicator, std::move(c));
 }
 
 eng::Animator* AddBurstAnimator(eng::GameObject& burst, float length) {
   auto target = RefOf(burst);
   eng::AnimatorController c;
   c.AddState("Burst", length)
-      .SetPose([target](float n, float) { SetScale(target, 0.6f + 0.8f * std::sin(std::min(n, 1.0f) * 3.14159f)); })
+      .SetPose([target](float n, float) { SetUniformScale(target, 0.6f + 0.8f * std::sin(std::min(n, 1.0f) * 3.14159f)); })
       .AddEvent(length, "AAADisablethis");
   c.AddState("Done", 0);
   c.AddTransition("Burst", "Done").AtExitTime();
-  return Attach(burst, std::move(c));
+  return AttachUnscaledAnimator(burst, std::move(c));
 }
 
 }  // namespace content
