@@ -10,6 +10,7 @@
 #include "game/content/level_ui/level_ui.h"
 #include "game/content/maps/map_builder.h"
 #include "game/content/maps/map_preview_ui.h"
+#include "game/content/missions/mission_banner.h"
 #include "game/content/panel_animations.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/round_tuning.h"
@@ -50,21 +51,21 @@ void BuildMapManager(eng::World& w, CameraEffectBeforeGame* preview) {
 std::vector<PoseType> BuildPoses(eng::World& w) {
   std::vector<PoseType> poses;
   auto* holder = w.CreateObject("Poses");
-  for (const PoseSpec& spec : kPoses) {
-    std::string n(spec.name);
+  for (const PoseSpec& pose : kPoses) {
+    std::string n(pose.name);
     auto* start = w.CreateObject("PosStart" + n, holder);
-    start->localPosition = spec.posStart;
+    start->localPosition = pose.posStart;
     auto* arrow = w.CreateObject("Arrow" + n, holder);
-    arrow->localPosition = spec.arrow;
+    arrow->localPosition = pose.arrow;
     auto* end = w.CreateObject("PosEnd" + n, holder);
-    end->localPosition = spec.posEnd;
+    end->localPosition = pose.posEnd;
     auto* dir = arrow->AddComponent<DirectionAddForce>();
     dir->posEnd = end;
     dir->PosStart = start;
-    dir->power = spec.power;
+    dir->power = pose.power;
     // The arrow's first child is the drawn arrow, animated by "Start".
     auto* look = w.CreateObject("ArrowLook", arrow);
-    eng::Vec2 d = (spec.posEnd - spec.arrow).Normalized();
+    eng::Vec2 d = (pose.posEnd - pose.arrow).Normalized();
     eng::Vec2 n2{-d.y, d.x};
     float len = 1.6f;
     auto* shape = look->AddComponent<eng::ShapeRenderer>();
@@ -74,7 +75,7 @@ std::vector<PoseType> BuildPoses(eng::World& w) {
     shape->color = eng::Color(1, 0.85f, 0.1f, 0.9f);
     shape->sortingOrder = 20;
     AddArrowAnimator(*look);
-    poses.push_back({dir, RagdollTemplateName(spec)});
+    poses.push_back({dir, RagdollTemplateName(pose)});
   }
   return poses;
 }
@@ -165,9 +166,9 @@ void BuildMainScene(eng::World& w) {
 
   // --- controllers -----------------------------------------------------------------
   auto* missionControl = w.CreateObject("MissionControl")->AddComponent<MissionControl>();
-  missionControl->missionMan = launch.missionObj->AddComponent<MissionManager>();
+  missionControl->missionMan = BuildMissionBanner(w, *launch.missionObj);
   auto* booster = launch.boosterObj->AddComponent<BoosterManager>();
-  booster->BoosterAnimator = launch.boosterAnimator;
+  WireBoosters(*booster, launch, hud.notiAnimator);
   auto* props = w.CreateObject("PropsSelectManager")->AddComponent<PropsSelectManager>();
 
   auto* score = w.CreateObject("ScoreManager")->AddComponent<ScoreManager>();

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/shape_renderer.h"
 #include "game/content/layers.h"
+#include "game/content/pickups/pickup_tuning.h"
 #include "game/content/ragdoll_parts.h"
 #include "game/play/ragdoll/collision_control.h"
 #include "game/play/ragdoll/file_setup.h"
@@ -131,6 +132,11 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
   // Booster gear, hidden until a booster equips it.
   auto* magnet = w.CreateObject("Magnet", &root);
   magnet->SetActive(false);
+  // The magnet circle pulls the pickups that carry MoveItem towards its centre.
+  magnet->tag = "CircleMagnet";
+  magnet->layer = kLayerMagnet;
+  magnet->AddComponent<eng::CircleCollider2D>(kMagnetRadius)->SetTrigger(true);
+  w.CreateObject("CircleDes", magnet)->tag = "CircleDes";
   auto* fan = w.CreateObject("Fan", &root);
   fan->SetActive(false);
   movement->MagnetObj = magnet;

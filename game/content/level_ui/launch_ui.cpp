@@ -70,21 +70,20 @@ LaunchUI BuildLaunchUI(eng::World& w, eng::GameObject& canvas) {
                      ->gameObject();
   ui.btnEject->SetActive(false);
 
-  // The booster bar beside the menu (a stand-in bar until boosters land).
+  // The booster bar beside the menu; each time it comes in, the booster
+  // manager on its object rechecks what the player owns.
   ui.boosterObj = MakeRect(w, &canvas, "BoosterObj", Anchor::At(0, 0.5f), {90, 0}, {140, 340});
   auto* bar = MakeImage(w, ui.boosterObj, "BoosterBar", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
   bar->shape = eng::ImageShape::RoundedRectangle;
   bar->raycastTarget = false;
-  const eng::Color boosterColors[] = {palette::kGreen, palette::kBlue, palette::kGold};
-  for (int i = 0; i < 3; ++i) {
-    auto* icon = MakeImage(w, &bar->gameObject(), "BoosterIcon" + std::to_string(i), Anchor::At(0.5f, 0.5f),
-                           {0, 105.0f - 105.0f * float(i)}, {90, 90}, boosterColors[i]);
-    icon->shape = eng::ImageShape::Circle;
-    icon->raycastTarget = false;
-  }
-  ui.boosterAnimator = AddShowHideAnimator(*ui.boosterObj, bar->gameObject(), "BoosterOn", "BoosterOff", false);
-
+  PanelClips barClips;
+  barClips.onTrigger = "BoosterOn";
+  barClips.offTrigger = "BoosterOff";
+  barClips.showEvents = {{0, "ACheckNumberVaneBamboo", {}}};
+  ui.boosterAnimator = AddPanelAnimator(*ui.boosterObj, bar->gameObject(), std::move(barClips));
   ui.missionObj = MakeRect(w, &canvas, "MissionObj", Anchor::At(0.5f, 1), {0, -260}, {900, 90});
+  // After the mission banner, so the booster panels draw over it.
+  ui.booster = BuildBoosterUI(w, canvas, bar->gameObject());
 
   PanelClips clips;
   clips.onTrigger = "mainon";

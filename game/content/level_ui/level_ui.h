@@ -23,8 +23,33 @@ class loadmaincheck;
 class loadingmain;
 class DialogueRunner;
 class PlayerDialogue;
+class BoosterManager;
 
 namespace content {
+
+/// The booster bar's buttons and status marks, and its six panels.
+struct BoosterUI {
+  eng::UIButton* freeCoinsBtn = nullptr;
+  eng::UIButton* vaneBtn = nullptr;
+  eng::UIButton* magnetBtn = nullptr;
+  eng::GameObject* vaneStatus = nullptr;
+  eng::UIText* vaneNumberTxt = nullptr;
+  eng::UIButton* upgradeBtn = nullptr;
+  eng::GameObject* tickIcon = nullptr;
+  eng::GameObject* tickIconMagnet = nullptr;
+  // Panels: free coins, vane tutorial, vane purchase, vane upgrade, magnet tutorial, magnet purchase.
+  eng::Animator *freeCoins = nullptr, *vaneTutorial = nullptr, *vaneBuy = nullptr, *vaneUpgrade = nullptr,
+                *magnetTutorial = nullptr, *magnetBuy = nullptr;
+  eng::UIButton *freeCoinsWatch = nullptr, *freeCoinsClose = nullptr;
+  eng::UIButton *vaneTutDone = nullptr, *vaneTutClose = nullptr;
+  eng::UIButton *vaneBuyBtn = nullptr, *vaneWatch = nullptr, *vaneBuyClose = nullptr;
+  eng::UIButton *upgradeVaneBtn = nullptr, *upgradeClose = nullptr;
+  eng::UIText *priceUpgrade = nullptr, *levelTxt = nullptr;
+  eng::UIImage* levelImg = nullptr;
+  eng::GameObject* coinIcon = nullptr;
+  eng::UIButton *magnetTutBuy = nullptr, *magnetTutWatch = nullptr, *magnetTutClose = nullptr;
+  eng::UIButton *magnetBuyBtn = nullptr, *magnetBuyWatch = nullptr, *magnetBuyClose = nullptr;
+};
 
 /// The launch menu and what comes and goes with it.
 struct LaunchUI {
@@ -42,6 +67,7 @@ struct LaunchUI {
   eng::GameObject* btnEject = nullptr;
   eng::GameObject* boosterObj = nullptr;  ///< holds the booster bar's animator
   eng::Animator* boosterAnimator = nullptr;
+  BoosterUI booster;
   eng::GameObject* missionObj = nullptr;
   eng::GameObject* statusVehicle = nullptr;
   eng::UIText* textStatus = nullptr;
@@ -49,6 +75,12 @@ struct LaunchUI {
   eng::UIText* textStatusCharacter = nullptr;
 };
 LaunchUI BuildLaunchUI(eng::World& world, eng::GameObject& canvas);
+/// The bar's buttons inside `bar` and the six panels on `canvas`; the bar's
+/// animator is the caller's.
+BoosterUI BuildBoosterUI(eng::World& world, eng::GameObject& canvas, eng::GameObject& bar);
+/// Hands the booster bar, its panels and the menus they hide to `boosters`
+/// and binds the buttons.
+void WireBoosters(BoosterManager& boosters, const LaunchUI& launch, eng::Animator* notiAnimator);
 
 /// Labels and buttons that stay on screen around the panels.
 struct HudUI {

@@ -6,6 +6,7 @@
 #include "engine/render/shape_renderer.h"
 #include "game/content/hazards/hazard_builders.h"
 #include "game/content/layers.h"
+#include "game/content/pickups/pickup_templates.h"
 #include "game/play/maps/map_config_script.h"
 #include "game/play/maps/saw_position.h"
 
@@ -91,6 +92,7 @@ void BuildMapFromLayout(eng::World& w, eng::GameObject& root, const MapLayout& l
   auto* hazards = w.CreateObject("Hazards", &root);
   for (const HazardSpot& h : layout.hazards) AddHazard(w, hazards, h);
   if (layout.sawByAspect) AddSawGroup(w, &root);
+  if (!(layout.pickups.itemSpots.empty() && layout.pickups.coinGroups.empty())) AddPickupGroups(w, &root, layout.pickups);
 
   auto* spots = w.CreateObject("PropsPosition", &root);
   spots->tag = "formaps";
@@ -102,6 +104,7 @@ void BuildMapFromLayout(eng::World& w, eng::GameObject& root, const MapLayout& l
 }
 
 void RegisterMapTemplates(eng::World& w) {
+  RegisterPickupTemplates(w);
   for (auto maps : {NormalMaps(), BonusMapLayouts()})
     for (const MapLayout& layout : maps) {
       if (w.HasTemplate(layout.name)) continue;

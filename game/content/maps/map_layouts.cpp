@@ -105,16 +105,29 @@ constexpr std::array<HazardSpot, 6> kBonus1Hazards{{
     {K::CannonTurret, {95, 1}, 180},  {K::ArrowRain, {60, 15}},         {K::Tnt, {80, 0.5f}},
 }};
 
+// --- pickups: four item spots each (the last is the first-play one) and coin
+// rows along the usual flight paths ------------------------------------------------
+constexpr std::array<eng::Vec2, 4> kMap1Items{{{28, 10}, {64, 8}, {105, 11}, {20, 6}}};
+constexpr std::array<CoinRow, 3> kMap1Coins{{{{14, 6}, {2, 0.5f}, 5}, {{40, 14}, {2, 0}, 5}, {{96, 11}, {2, 0}, 6}}};
+constexpr std::array<eng::Vec2, 4> kMap2Items{{{23, 9}, {48, 14}, {92, 9}, {15, 6}}};
+constexpr std::array<CoinRow, 3> kMap2Coins{{{{13, 8}, {2, 1}, 5}, {{45, 16}, {2, 0}, 6}, {{86, 9}, {2, 0}, 5}}};
+constexpr std::array<eng::Vec2, 4> kMap3Items{{{32.5f, 7}, {70, 9}, {100, 5}, {22, 6}}};
+constexpr std::array<CoinRow, 3> kMap3Coins{{{{16, 6}, {2, 0.6f}, 5}, {{28, 10}, {2, 0}, 5}, {{60, 8}, {2, -0.3f}, 6}}};
+constexpr std::array<eng::Vec2, 4> kBonus0Items{{{32, 6}, {50, 12}, {78, 5}, {22, 5}}};
+constexpr std::array<CoinRow, 2> kBonus0Coins{{{{16, 5}, {2, 0.5f}, 6}, {{44, 12}, {2, 0}, 6}}};
+constexpr std::array<eng::Vec2, 4> kBonus1Items{{{30, 8}, {60, 10}, {90, 5}, {20, 6}}};
+constexpr std::array<CoinRow, 2> kBonus1Coins{{{{14, 6}, {2, 0.4f}, 6}, {{50, 11}, {2, 0}, 8}}};
+
 constexpr std::array<MapLayout, 4> kNormalMaps{{
     {"Map0", 0.22f, {60, 8}, kTestMapPlatforms, kTestMapWalls, {}},
-    {"Map1", 0.22f, {60, 8}, kMap1Platforms, kMap1Walls, kMap1Hazards},
-    {"Map2", 0.24f, {60, 8}, kMap2Platforms, kMap2Walls, kMap2Hazards},
-    {"Map3", 0.22f, {60, 4}, kMap3Platforms, kMap3Walls, kMap3Hazards, true},
+    {"Map1", 0.22f, {60, 8}, kMap1Platforms, kMap1Walls, kMap1Hazards, false, {kMap1Items, kMap1Coins}},
+    {"Map2", 0.24f, {60, 8}, kMap2Platforms, kMap2Walls, kMap2Hazards, false, {kMap2Items, kMap2Coins}},
+    {"Map3", 0.22f, {60, 4}, kMap3Platforms, kMap3Walls, kMap3Hazards, true, {kMap3Items, kMap3Coins}},
 }};
 
 constexpr std::array<MapLayout, 2> kBonusMaps{{
-    {"BonusMap0", 0.3f, {38, 8}, kBonus0Platforms, kBonus0Walls, kBonus0Hazards},
-    {"BonusMap1", 0.28f, {42, 8}, kBonus1Platforms, kBonus1Walls, kBonus1Hazards},
+    {"BonusMap0", 0.3f, {38, 8}, kBonus0Platforms, kBonus0Walls, kBonus0Hazards, false, {kBonus0Items, kBonus0Coins}},
+    {"BonusMap1", 0.28f, {42, 8}, kBonus1Platforms, kBonus1Walls, kBonus1Hazards, false, {kBonus1Items, kBonus1Coins}},
 }};
 
 constexpr std::array<MapOffer, 4> kOffers{{{"Map0", 0}, {"Map1", 300}, {"Map2", 800}, {"Map3", 1500}}};

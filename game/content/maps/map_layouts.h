@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "game/content/pickups/pickup_layout.h"
 #include "game/content/round_tuning.h"
 
 namespace content {
@@ -27,6 +28,7 @@ struct MapLayout {
   std::span<const PlatformSpec> walls;
   std::span<const HazardSpot> hazards;
   bool sawByAspect = false;  ///< carries the saw placed by the screen's shape
+  PickupLayout pickups{};    ///< coin groups and item spots (none on the test map)
 };
 
 /// The map panel's entry for map i: its stored-key prefix and full price.

@@ -1,0 +1,194 @@
+// The booster bar's buttons (free coins, vane, magnet) with their status
+// marks, and the six panels the bar opens.
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui.h"
+#include "game/content/boosters/booster_prices.h"
+#include "game/content/level_ui/level_ui.h"
+#include "game/content/localized_ui_kit.h"
+#include "game/content/panel_animations.h"
+#include "game/progression/booster_manager.h"
+
+namespace content {
+
+namespace {
+
+// Labels do not wrap, so the panel is wide enough for the longest info line.
+constexpr eng::Vec2 kPanelSize{1500, 460};
+
+struct Panel {
+  eng::GameObject* body = nullptr;
+  eng::Animator* animator = nullptr;
+};
+
+Panel MakePanel(eng::World& w, eng::GameObject& canvas, const std::string& name, const char* titleKey,
+                const char* infoKey, const std::string& on, const std::string& off) {
+  auto* holder = MakeRect(w, &canvas, name, Anchor::Stretch(), {0, 0}, {0, 0});
+  auto* body = MakeImage(w, holder, name + "Body", Anchor::At(0.5f, 0.5f), {0, -20}, kPanelSize, palette::kPanel);
+  body->shape = eng::ImageShape::RoundedRectangle;
+  MakeLocalizedLabel(w, &body->gameObject(), name + "Title", Anchor::At(0.5f, 1), {0, -60}, {900, 70}, titleKey, 52);
+  MakeLocalizedLabel(w, &body->gameObject(), name + "Info", Anchor::At(0.5f, 0.5f), {0, 70}, {1440, 60}, infoKey, 30);
+  return {&body->gameObject(), AddShowHideAnimator(*holder, body->gameObject(), on, off, false)};
+}
+
+eng::UIButton* ActionButton(eng::World& w, Panel& p, const std::string& name, const char* key, float x,
+                            eng::Color color) {
+  return MakeLocalizedButton(w, p.body, name, Anchor::At(0.5f, 0), {x, 100}, {280, 110}, key, color, 38);
+}
+
+eng::UIButton* CloseButton(eng::World& w, Panel& p, const std::string& name) {
+  return MakeLocalizedButton(w, p.body, name, Anchor::At(1, 1), {-110, -50}, {180, 70}, "common_close",
+                             palette::kRed, 30);
+}
+
+/// The price under a buy button.
+void PriceTag(eng::World& w, Panel& p, const std::string& name, float x) {
+  MakeLabel(w, p.body, name, Anchor::At(0.5f, 0), {x, 185}, {280, 50}, std::to_string(boosters::kBoosterPrice), 32,
+            palette::kGold);
+}
+
+eng::GameObject* Dot(eng::World& w, eng::GameObject* parent, const std::string& name, eng::Vec2 pos, float size,
+                     eng::Color color) {
+  auto* dot = MakeImage(w, parent, name, Anchor::At(0.5f, 0.5f), pos, {size, size}, color);
+  dot->shape = eng::ImageShape::Circle;
+  dot->raycastTarget = false;
+  return &dot->gameObject();
+}
+
+}  // namespace
+
+BoosterUI BuildBoosterUI(eng::World& w, eng::GameObject& canvas, eng::GameObject& bar) {
+  BoosterUI ui;
+  auto barButton = [&](const std::string& name, const char* caption, float y, eng::Color color) {
+    return MakeButton(w, &bar, name, Anchor::At(0.5f, 0.5f), {0, y}, {100, 90}, caption, color, 34);
+  };
+  ui.freeCoinsBtn = barButton("FreeCoinsBtn", "$", 105, palette::kGreen);
+  ui.vaneBtn = barButton("VaneBtn", "", 0, palette::kBlue);
+  ui.magnetBtn = barButton("MagnetBtn", "", -105, palette::kGold);
+
+  eng::GameObject* vane = &ui.vaneBtn->gameObject();
+  ui.vaneStatus = Dot(w, vane, "VaneStatus", {40, 35}, 44, palette::kRed);
+  ui.vaneNumberTxt = MakeLabel(w, ui.vaneStatus, "VaneNumberTxt", Anchor::Stretch(), {0, 0}, {0, 0}, "", 28);
+  ui.vaneStatus->SetActive(false);
+  ui.upgradeBtn = MakeButton(w, vane, "UpgradeBtn", Anchor::At(0.5f, 0.5f), {95, 0}, {56, 56}, "+", palette::kOrange, 36);
+  ui.upgradeBtn->gameObject().SetActive(false);
+  ui.tickIcon = Dot(w, vane, "TickIcon", {-40, 35}, 36, palette::kGreen);
+  ui.tickIcon->SetActive(false);
+  ui.tickIconMagnet = Dot(w, &ui.magnetBtn->gameObject(), "TickIconMagnet", {-40, 35}, 36, palette::kGreen);
+  ui.tickIconMagnet->SetActive(false);
+
+  // Panels lie above the launch menu, which every opening hides.
+  Panel freeCoins = MakePanel(w, canvas, "FreeCoinsPanel", "common_free_coins", "booster_free_coins_info",
+                              "FreeCoinOn", "FreeCoinOff");
+  ui.freeCoins = freeCoins.animator;
+  ui.freeCoinsWatch = ActionButton(w, freeCoins, "FreeCoinsWatchBtn", "common_watch_ad", 0, palette::kGreen);
+  ui.freeCoinsClose = CloseButton(w, freeCoins, "FreeCoinsClose");
+
+  Panel vaneTut = MakePanel(w, canvas, "VaneTutorialPanel", "booster_propeller_title", "booster_propeller_tutorial",
+                            "VaneTutOn", "VaneTutOff");
+  ui.vaneTutorial = vaneTut.animator;
+  ui.vaneTutDone = ActionButton(w, vaneTut, "VaneTutDoneBtn", "common_got_it", 0, palette::kGreen);
+  ui.vaneTutClose = CloseButton(w, vaneTut, "VaneTutClose");
+
+  Panel vaneBuy = MakePanel(w, canvas, "VaneBuyPanel", "booster_propeller_title", "booster_propeller_buy_info",
+                            "VaneBuyOn", "VaneBuyOff");
+  ui.vaneBuy = vaneBuy.animator;
+  ui.vaneBuyBtn = ActionButton(w, vaneBuy, "VaneBuyBtn", "common_buy", -170, palette::kOrange);
+  PriceTag(w, vaneBuy, "VaneBuyPrice", -170);
+  ui.vaneWatch = ActionButton(w, vaneBuy, "VaneWatchBtn", "common_watch_ad", 170, palette::kGreen);
+  ui.vaneBuyClose = CloseButton(w, vaneBuy, "VaneBuyClose");
+
+  Panel upgrade = MakePanel(w, canvas, "VaneUpgradePanel", "booster_propeller_title", "booster_propeller_upgrade_info",
+                            "UpgradeOn", "UpgradeOff");
+  ui.vaneUpgrade = upgrade.animator;
+  ui.levelImg = MakeImage(w, upgrade.body, "LevelIMG", Anchor::At(0.5f, 0.5f), {-300, -50}, {100, 100}, palette::kBlue);
+  ui.levelImg->shape = eng::ImageShape::Circle;
+  ui.levelTxt = MakeLabel(w, upgrade.body, "lvtxt", Anchor::At(0.5f, 0.5f), {-300, -130}, {300, 50}, "", 34);
+  auto* priceRow = MakeRect(w, upgrade.body, "PriceRow", Anchor::At(0.5f, 0), {170, 190}, {300, 56});
+  ui.coinIcon = Dot(w, priceRow, "CoinIconIMG", {-110, 0}, 44, palette::kGold);
+  ui.priceUpgrade = MakeLabel(w, priceRow, "PriceUpgardeTxt", Anchor::At(0.5f, 0.5f), {30, 0}, {240, 56}, "", 34,
+                              palette::kGold);
+  ui.upgradeVaneBtn = ActionButton(w, upgrade, "UpgradeVaneBtn", "common_upgrade", 170, palette::kOrange);
+  ui.upgradeClose = CloseButton(w, upgrade, "UpgradeClose");
+
+  Panel magnetTut = MakePanel(w, canvas, "MagnetTutorialPanel", "booster_magnet_title", "booster_magnet_tutorial",
+                              "MagnetTutOn", "MagnetTutOff");
+  ui.magnetTutorial = magnetTut.animator;
+  ui.magnetTutBuy = ActionButton(w, magnetTut, "MagnetTutorialBuyBtn", "common_buy", -170, palette::kOrange);
+  PriceTag(w, magnetTut, "MagnetTutorialPrice", -170);
+  ui.magnetTutWatch = ActionButton(w, magnetTut, "MagnetTutorialWatchBtn", "common_watch_ad", 170, palette::kGreen);
+  ui.magnetTutClose = CloseButton(w, magnetTut, "MagnetTutorialClose");
+
+  Panel magnetBuy = MakePanel(w, canvas, "MagnetBuyPanel", "booster_magnet_title", "booster_magnet_buy_info",
+                              "MagnetBuyOn", "MagnetBuyOff");
+  ui.magnetBuy = magnetBuy.animator;
+  ui.magnetBuyBtn = ActionButton(w, magnetBuy, "MagnetBuyBtn", "common_buy", -170, palette::kOrange);
+  PriceTag(w, magnetBuy, "MagnetBuyPrice", -170);
+  ui.magnetBuyWatch = ActionButton(w, magnetBuy, "MagnetBuyWatchBtn", "common_watch_ad", 170, palette::kGreen);
+  ui.magnetBuyClose = CloseButton(w, magnetBuy, "MagnetBuyClose");
+  return ui;
+}
+
+void WireBoosters(BoosterManager& b, const LaunchUI& launch, eng::Animator* notiAnimator) {
+  const BoosterUI& ui = launch.booster;
+  b.BoosterAnimator = launch.boosterAnimator;
+  b.StartAnimator = launch.startAnimator;
+  b.NotiAnimator = notiAnimator;
+  b.FreeCoins = ui.freeCoins;
+  b.VaneTutorial = ui.vaneTutorial;
+  b.VaneBambooBuy = ui.vaneBuy;
+  b.VaneUpgradeAnimator = ui.vaneUpgrade;
+  b.MagnetTutorial = ui.magnetTutorial;
+  b.MagnetBuy = ui.magnetBuy;
+  b.VaneStatus = ui.vaneStatus;
+  b.UpgradeBtn = &ui.upgradeBtn->gameObject();
+  b.VaneNumberTxt = ui.vaneNumberTxt;
+  b.TickIcon = ui.tickIcon;
+  b.MagnetBtn = ui.magnetBtn;
+  b.TickIconMagnet = ui.tickIconMagnet;
+  b.FreeCoinsWatchBtn = ui.freeCoinsWatch;
+  b.VaneWatchBtn = ui.vaneWatch;
+  b.MagnetTutorialWatchBtn = ui.magnetTutWatch;
+  b.MagnetBuyWatchBtn = ui.magnetBuyWatch;
+  b.PriceUpgardeTxt = ui.priceUpgrade;
+  b.lvtxt = ui.levelTxt;
+  b.LevelIMG = ui.levelImg;
+  b.CoinIconIMG = ui.coinIcon;
+  // The five level pictures: the vane's colour warms as it is upgraded.
+  b.spriteLevel = {palette::kBlue, palette::kGreen, palette::kGold, palette::kOrange, palette::kRed};
+
+  auto bind = [&b](eng::UIButton* button, void (BoosterManager::*op)()) {
+    if (button) button->onClick.Subscribe([p = &b, op] { (p->*op)(); }, &b);
+  };
+  bind(ui.freeCoinsBtn, &BoosterManager::ClickedFreeCoins);
+  bind(ui.vaneBtn, &BoosterManager::ClickedVaneBamboo);
+  bind(ui.upgradeBtn, &BoosterManager::ClickedVaneBamboo);
+  bind(ui.magnetBtn, &BoosterManager::ClickedMagnet);
+
+  for (eng::UIButton* close : {ui.freeCoinsClose, ui.vaneTutClose, ui.vaneBuyClose, ui.upgradeClose,
+                               ui.magnetTutClose, ui.magnetBuyClose})
+    bind(close, &BoosterManager::SoundClicked);
+  bind(ui.freeCoinsWatch, &BoosterManager::WatchVideoForFreeCoins);
+  bind(ui.freeCoinsClose, &BoosterManager::HideFreeCoinPanel);
+  bind(ui.vaneTutDone, &BoosterManager::VaneTutDone);
+  bind(ui.vaneTutClose, &BoosterManager::HideVaneBambooPanelTutorial);
+  bind(ui.vaneBuyBtn, &BoosterManager::BuyVane);
+  bind(ui.vaneWatch, &BoosterManager::WatchVideoForVaneBamboo);
+  bind(ui.vaneBuyClose, &BoosterManager::HideVaneBambooPanelBuy);
+  bind(ui.upgradeVaneBtn, &BoosterManager::UpgradeVane);
+  bind(ui.upgradeClose, &BoosterManager::HideVaneBambooPanelUpgrade);
+  // Any answer to the magnet tutorial means it has been seen.
+  for (eng::UIButton* seen : {ui.magnetTutBuy, ui.magnetTutWatch, ui.magnetTutClose})
+    bind(seen, &BoosterManager::MagnetTutDone);
+  bind(ui.magnetTutBuy, &BoosterManager::BuyMagnetTutorial);
+  bind(ui.magnetTutWatch, &BoosterManager::WatchVideoForMagnetTutorial);
+  bind(ui.magnetTutClose, &BoosterManager::HideMagnetPanelTutorial);
+  bind(ui.magnetBuyBtn, &BoosterManager::BuyMagnet);
+  bind(ui.magnetBuyWatch, &BoosterManager::WatchVideoForMagnetBuy);
+  bind(ui.magnetBuyClose, &BoosterManager::HideMagnetPanelBuy);
+}
+
+}  // namespace content
