@@ -8,6 +8,12 @@ inline constexpr int kLayerVehicles = 9;
 inline constexpr int kLayerGround = 10;
 /// Turret projectiles: they hit bodies and platforms but not each other.
 inline constexpr int kLayerProjectile = 12;
+/// Coins and items: only the ragdoll, its vehicle and its magnet circle touch
+/// them (not projectiles, meteors or props).
+inline constexpr int kLayerPickup = 14;
+/// The magnet booster's circle: it only meets pickups, so the ragdoll's root
+/// never hears it overlap a platform.
+inline constexpr int kLayerMagnet = 15;
 
 /// Names the layers and sets the collision matrix; safe to call again.
 void RegisterLayers();

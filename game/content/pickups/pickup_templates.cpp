@@ -158,15 +158,7 @@ void AddBanners(eng::World& w, eng::GameObject* parent) {
 
 }  // namespace
 
-void RegisterPickupLayers() {
-  eng::LayerMask::SetLayerName(kLayerPickup, "Pickup");
-  eng::LayerMask::SetLayerName(kLayerMagnet, "Magnet");
-  for (int layer = 0; layer < eng::LayerMask::kLayerCount; ++layer) {
-    bool touchesPickup = layer == kLayerPlayer || layer == kLayerVehicles || layer == kLayerMagnet;
-    eng::Physics2D::IgnoreLayerCollision(kLayerPickup, layer, !touchesPickup);
-    eng::Physics2D::IgnoreLayerCollision(kLayerMagnet, layer, layer != kLayerPickup);
-  }
-}
+void RegisterPickupLayers() { RegisterLayers(); }
 
 void RegisterPickupTemplates(eng::World& w) {
   RegisterPickupLayers();

@@ -1,15 +1,12 @@
 #pragma once
 // Sizes, layers and looks of the level's coins, items and banners.
 #include "engine/core/math.h"
+#include "game/content/layers.h"
 
 namespace content {
 
-/// Coins and items sit on a layer of their own so only the ragdoll, its
-/// vehicle and its magnet circle touch them (not projectiles, meteors or props).
-inline constexpr int kLayerPickup = 14;
-/// The magnet booster's circle: it only meets pickups, so the ragdoll's root
-/// never hears it overlap a platform.
-inline constexpr int kLayerMagnet = 15;
+// Coins and items sit on kLayerPickup and the magnet circle on kLayerMagnet
+// (game/content/layers.h).
 
 inline constexpr float kCoinRadius = 0.35f;
 inline constexpr float kItemRadius = 0.6f;
