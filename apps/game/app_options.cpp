@@ -1,11 +1,13 @@
 #include "apps/game/app_options.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 const char* AppUsage() {
-  return "usage: ragdoll [--data-dir DIR] [--size WxH] [--seed N]\n"
-         "       ragdoll --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S] [--dump FILE]\n";
+  return "usage: ragdoll [--data-dir DIR] [--size WxH] [--seed N] [--safe-inset L,T,R,B]\n"
+         "       ragdoll --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S] [--dump FILE]\n"
+         "               [--safe-inset L,T,R,B]\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -50,6 +52,14 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       if (!v) return std::nullopt;
       if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 120)
         return error = "--size takes WIDTHxHEIGHT", std::nullopt;
+    } else if (a == "--safe-inset") {
+      const char* v = value("--safe-inset");
+      if (!v) return std::nullopt;
+      char tail = 0;
+      if (std::sscanf(v, "%f,%f,%f,%f%c", &o.safeInsetLeft, &o.safeInsetTop, &o.safeInsetRight, &o.safeInsetBottom,
+                      &tail) != 4 ||
+          o.safeInsetLeft < 0 || o.safeInsetTop < 0 || o.safeInsetRight < 0 || o.safeInsetBottom < 0)
+        return error = "--safe-inset takes four pixel counts LEFT,TOP,RIGHT,BOTTOM", std::nullopt;
     } else if (a == "--help" || a == "-h") {
       error = "";
       return std::nullopt;

@@ -10,6 +10,9 @@ struct AppOptions {
   float frameTime = 1 / 64.0f;  ///< Headless frame time in seconds.
   int width = 1280, height = 720;
   std::string dumpPath;  ///< Headless dumps go here instead of stdout.
+  /// Pixels of each window edge to treat as a phone's notch or rounded
+  /// corner (left, top, right, bottom); the desktop has none by default.
+  float safeInsetLeft = 0, safeInsetTop = 0, safeInsetRight = 0, safeInsetBottom = 0;
 };
 
 /// Parses the command line; on error returns nullopt and fills `error`.

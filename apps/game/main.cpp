@@ -19,6 +19,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/text/text_engine.h"
 #include "game/boot/game_install.h"
+#include "game/screens/canvas_helper.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
     std::fputs(AppUsage(), error.empty() ? stdout : stderr);
     return error.empty() ? 0 : 2;
   }
+  CanvasHelper::screenInsets = {opt->safeInsetLeft, opt->safeInsetTop, opt->safeInsetRight, opt->safeInsetBottom};
   try {
     return opt->headless ? RunHeadless(*opt) : RunWindow(*opt);
   } catch (const std::exception& e) {

@@ -62,7 +62,7 @@ void BuildHomeScene(eng::World& w) {
   startHolder->AddComponent<PanelSelectAnim>()->anim = startPanel->anim;
 
   // The curtain home starts under, lifted once the achievements are loaded.
-  auto* curtainCanvas = MakeCanvas(w, "CurtainCanvas", kCurtainCanvasOrder);
+  auto* curtainCanvas = MakeCanvas(w, "CurtainCanvas", kCurtainCanvasOrder, /*fitSafeArea=*/false);
   auto* curtain = MakeImage(w, curtainCanvas, "Loading", Anchor::Stretch(), {0, 0}, {0, 0},
                             eng::Color(0.05f, 0.06f, 0.10f, 1));
   auto* indicator = MakeImage(w, &curtain->gameObject(), "LoadingIndicator", Anchor::At(0.5f, 0.5f), {0, 0}, {90, 90},
@@ -82,7 +82,7 @@ void BuildHomeScene(eng::World& w) {
   MakeLabel(w, &noti->gameObject(), "txtNotification", Anchor::Stretch(), {0, 0}, {0, 0}, "", 44);
   eng::Animator* notiAnimator = AddNotificationAnimator(noti->gameObject());
 
-  auto* overlayCanvas = MakeCanvas(w, "OverlayCanvas", kOverlayCanvasOrder);
+  auto* overlayCanvas = MakeCanvas(w, "OverlayCanvas", kOverlayCanvasOrder, /*fitSafeArea=*/false);
   auto* black = MakeImage(w, overlayCanvas, "MoreBlack", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));
   black->raycastTarget = false;
   black->gameObject().AddComponent<PlaySoundEvent>();

@@ -3,15 +3,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "game/screens/canvas_helper.h"
 
 namespace content {
 
-eng::GameObject* MakeCanvas(eng::World& world, const std::string& name, int sortingOrder) {
+eng::GameObject* MakeCanvas(eng::World& world, const std::string& name, int sortingOrder, bool fitSafeArea) {
   auto* o = world.CreateObject(name);
   o->layer = 5;  // "UI"
   auto* c = o->AddComponent<eng::Canvas>();
   c->sortingOrder = sortingOrder;
   c->matchWidthOrHeight = 0.5f;
+  if (fitSafeArea) o->AddComponent<CanvasHelper>();
   return o;
 }
 

@@ -21,7 +21,9 @@ struct Anchor {
   static constexpr Anchor Stretch() { return {{0, 0}, {1, 1}}; }
 };
 
-eng::GameObject* MakeCanvas(eng::World& world, const std::string& name, int sortingOrder);
+/// A screen canvas; unless `fitSafeArea` is false its content is kept inside
+/// the safe area and makes room for a banner ad (full-screen covers opt out).
+eng::GameObject* MakeCanvas(eng::World& world, const std::string& name, int sortingOrder, bool fitSafeArea = true);
 /// A rectangle child placed at `pos` (canvas units from the anchor) with `size`.
 eng::GameObject* MakeRect(eng::World& world, eng::GameObject* parent, const std::string& name, Anchor anchor,
                           eng::Vec2 pos, eng::Vec2 size);

@@ -17,7 +17,7 @@ constexpr int kOverlayCanvasOrder = 100;  // above every level canvas
 
 LevelOverlaysUI BuildLevelOverlays(eng::World& w, eng::UIImage& dim) {
   LevelOverlaysUI ui;
-  auto* canvas = MakeCanvas(w, "OverlayCanvas", kOverlayCanvasOrder);
+  auto* canvas = MakeCanvas(w, "OverlayCanvas", kOverlayCanvasOrder, /*fitSafeArea=*/false);
 
   auto* cover = MakeImage(w, canvas, "MoreBlack", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));
   cover->raycastTarget = false;
