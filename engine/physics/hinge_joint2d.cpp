@@ -38,15 +38,8 @@ float HingeJoint2D::jointAngle() const { return joint_ ? AsRevolute(joint_)->Get
 float HingeJoint2D::jointSpeed() const { return joint_ ? AsRevolute(joint_)->GetJointSpeed() * kRadToDeg : 0; }
 
 b2Joint* HingeJoint2D::CreateJoint(const Bodies& b) {
-  if (b.newConnection || !referenceAngle_) referenceAngle_ = b.ownAngle - b.connectedAngle;
-  // Body A is the connected body, B this one: the angle is ours relative to it.
   b2RevoluteJointDef def;
-  def.bodyA = b.connected;
-  def.bodyB = b.own;
-  def.localAnchorA = ToB2(b.connectedAnchor);
-  def.localAnchorB = ToB2(b.ownAnchor);
-  def.referenceAngle = *referenceAngle_;
-  def.collideConnected = enableCollision();
+  FillAnchoredDef(def, b, referenceAngle_);
   def.enableLimit = useLimits_;
   def.lowerAngle = limits_.min * kDegToRad;
   def.upperAngle = limits_.max * kDegToRad;

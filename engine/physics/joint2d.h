@@ -10,6 +10,7 @@
 // empty from then on, and the component is destroyed at the end of the frame.
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -83,6 +84,20 @@ class Joint2D : public Component {
   virtual void BeforeStep() {}
   /// Creates a Box2D joint in this world (for CreateJoint).
   b2Joint* MakeJoint(const b2JointDef& def);
+  /// Fills what a joint that keeps two anchors together and an angle between
+  /// the bodies shares (hinge, weld): bodies, anchors, collision, and the
+  /// reference angle, taken now on a first or new connection.
+  template <class Def>
+  void FillAnchoredDef(Def& def, const Bodies& b, std::optional<float>& referenceAngle) const {
+    if (b.newConnection || !referenceAngle) referenceAngle = b.ownAngle - b.connectedAngle;
+    // Body A is the connected body, B this one: angles are ours relative to it.
+    def.bodyA = b.connected;
+    def.bodyB = b.own;
+    def.localAnchorA = {b.connectedAnchor.x, b.connectedAnchor.y};
+    def.localAnchorB = {b.ownAnchor.x, b.ownAnchor.y};
+    def.referenceAngle = *referenceAngle;
+    def.collideConnected = enableCollision();
+  }
   /// Destroys and remakes the Box2D joint, keeping the local anchors.
   void Rebuild();
   b2Joint* joint_ = nullptr;

@@ -5,14 +5,8 @@
 namespace eng {
 
 b2Joint* WeldJoint2D::CreateJoint(const Bodies& b) {
-  if (b.newConnection || !referenceAngle_) referenceAngle_ = b.ownAngle - b.connectedAngle;
   b2WeldJointDef def;
-  def.bodyA = b.connected;
-  def.bodyB = b.own;
-  def.localAnchorA = ToB2(b.connectedAnchor);
-  def.localAnchorB = ToB2(b.ownAnchor);
-  def.referenceAngle = *referenceAngle_;
-  def.collideConnected = enableCollision();
+  FillAnchoredDef(def, b, referenceAngle_);
   return MakeJoint(def);  // stiffness 0: rigid
 }
 
