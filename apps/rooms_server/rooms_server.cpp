@@ -1,0 +1,527 @@
+#include "apps/rooms_server/rooms_server.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <type_traits>
+
+#include "engine/net/peer_text.h"
+#include "engine/net/rooms_codec.h"
+
+using namespace eng::rooms;
+
+namespace {
+
+// Refusal log lines per peer; a flood is counted, not logged line by line.
+constexpr uint32_t kLoggedRefusalsPerPeer = 20;
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(const Vec3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
+
+bool Contains(const std::vector<std::string>& list, const std::string& s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+std::string DottedAddress(const ENetAddress& a) {
+  char text[64] = {};
+  enet_address_get_host_ip(&a, text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+RoomsServer::RoomsServer(ServerOptions options) : options_(std::move(options)) {}
+
+RoomsServer::~RoomsServer() {
+  if (host_) {
+    for (auto& [id, p] : peers_)
+      if (p.link) enet_peer_disconnect_now(p.link, 0);
+    enet_host_destroy(host_);
+  }
+}
+
+uint32_t RoomsServer::NowMs() const {
+  using namespace std::chrono;
+  uint64_t now = uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  return uint32_t(now - startMs_);
+}
+
+bool RoomsServer::Start(std::string* error) {
+  using namespace std::chrono;
+  startMs_ = uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  if (options_.testKnobs && !IsLoopbackAddress(options_.bind)) {
+    if (error) *error = "test knobs are for a loopback address only";
+    return false;
+  }
+  static const bool initialised = enet_initialize() == 0;
+  if (!initialised) {
+    if (error) *error = "ENet did not start";
+    return false;
+  }
+  ENetAddress address{};
+  if (enet_address_set_host_ip(&address, options_.bind.c_str()) != 0 &&
+      enet_address_set_host(&address, options_.bind.c_str()) != 0) {
+    if (error) *error = "cannot use the address " + options_.bind;
+    return false;
+  }
+  address.port = options_.port;
+  host_ = enet_host_create(&address, options_.maxPeers, kChannelCount, 0, 0);
+  if (!host_) {
+    if (error) *error = "cannot bind " + options_.bind + ":" + std::to_string(options_.port);
+    return false;
+  }
+  // Bounded memory per peer: no message is anywhere near these sizes.
+  host_->maximumPacketSize = 16 * 1024;
+  host_->maximumWaitingData = 64 * 1024;
+  host_->duplicatePeers = options_.maxPeers;
+  port_ = host_->address.port;
+  return true;
+}
+
+void RoomsServer::Poll(uint32_t timeoutMs) {
+  if (!host_) return;
+  ENetEvent event;
+  int r = enet_host_service(host_, &event, timeoutMs);
+  while (r > 0) {
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        uint32_t id = uint32_t(reinterpret_cast<uintptr_t>(event.peer->data));
+        event.peer->data = nullptr;
+        if (auto it = peers_.find(id); it != peers_.end()) {
+          it->second.link = nullptr;
+          if (options_.delayInMs)
+            inbound_.push_back({NowMs() + options_.delayInMs, id, 0, true, {}});
+          else
+            OnDisconnect(id);
+        }
+        break;
+      }
+      case ENET_EVENT_TYPE_RECEIVE: {
+        uint32_t id = uint32_t(reinterpret_cast<uintptr_t>(event.peer->data));
+        std::vector<uint8_t> bytes(event.packet->data, event.packet->data + event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+        if (!peers_.count(id)) break;
+        if (options_.delayInMs)
+          inbound_.push_back({NowMs() + options_.delayInMs, id, event.channelID, false, std::move(bytes)});
+        else
+          OnReceive(id, event.channelID, bytes);
+        break;
+      }
+      case ENET_EVENT_TYPE_NONE: break;
+    }
+    r = enet_host_check_events(host_, &event);
+  }
+  FlushHeld();
+  DropSilentPeers();
+  enet_host_flush(host_);
+}
+
+void RoomsServer::FlushHeld() {
+  uint32_t now = NowMs();
+  while (!inbound_.empty() && int32_t(now - inbound_.front().dueMs) >= 0) {
+    Held h = std::move(inbound_.front());
+    inbound_.pop_front();
+    if (h.disconnect)
+      OnDisconnect(h.peer);
+    else if (peers_.count(h.peer))
+      OnReceive(h.peer, h.channel, h.bytes);
+  }
+  while (!outbound_.empty() && int32_t(now - outbound_.front().dueMs) >= 0) {
+    Held h = std::move(outbound_.front());
+    outbound_.pop_front();
+    SendRaw(h.peer, h.channel, h.bytes);
+  }
+}
+
+void RoomsServer::DropSilentPeers() {
+  uint32_t now = NowMs();
+  std::vector<uint32_t> late;
+  for (auto& [id, p] : peers_)
+    if (!p.welcomed && p.link && now - p.connectedMs > options_.helloTimeoutMs) late.push_back(id);
+  for (uint32_t id : late) {
+    Peer& p = peers_[id];
+    Refuse(p, ErrorCode::NotWelcome, 0, "no HELLO in time, dropped");
+    p.link->data = nullptr;
+    enet_peer_disconnect_now(p.link, 0);
+    peers_.erase(id);
+  }
+}
+
+void RoomsServer::OnConnect(ENetPeer* link) {
+  Peer p;
+  p.id = nextPeerId_++;
+  p.link = link;
+  p.loopback = IsLoopbackAddress(DottedAddress(link->address));
+  p.connectedMs = NowMs();
+  p.tokens = options_.actionBurst;
+  p.refillMs = p.connectedMs;
+  link->data = reinterpret_cast<void*>(uintptr_t(p.id));
+  enet_peer_timeout(link, 0, options_.peerTimeoutMs, options_.peerTimeoutMs);
+  peers_[p.id] = std::move(p);
+}
+
+void RoomsServer::OnDisconnect(uint32_t peerId) {
+  auto it = peers_.find(peerId);
+  if (it == peers_.end()) return;
+  if (!it->second.room.empty()) Depart(it->second, LeaveReason::Lost);
+  peers_.erase(it);
+}
+
+void RoomsServer::SendRaw(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes) {
+  auto it = peers_.find(peerId);
+  if (it == peers_.end() || !it->second.link) return;
+  uint32_t flags = channel == kReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0;
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+  if (enet_peer_send(it->second.link, channel, packet) != 0) enet_packet_destroy(packet);
+}
+
+void RoomsServer::Send(uint32_t peerId, const Message& m, uint8_t channel) {
+  if (channel == kStateChannel && options_.stateDropPercent > 0 &&
+      int(dropRandom_() % 100) < options_.stateDropPercent)
+    return;
+  std::vector<uint8_t> bytes = Encode(m);
+  if (options_.delayOutMs || !outbound_.empty()) {
+    // Held messages keep their order even when the delay shrinks.
+    uint32_t due = std::max(NowMs() + options_.delayOutMs, lastOutboundDue_);
+    lastOutboundDue_ = due;
+    outbound_.push_back({due, peerId, channel, false, std::move(bytes)});
+    return;
+  }
+  SendRaw(peerId, channel, bytes);
+}
+
+void RoomsServer::SendToRoom(const Room& room, const Message& m, int32_t exceptActor, uint8_t channel) {
+  for (const auto& [actor, player] : room.players)
+    if (actor != exceptActor) Send(player.peer, m, channel);
+}
+
+void RoomsServer::Refuse(Peer& p, ErrorCode code, uint8_t about, const std::string& why) {
+  ++refusals_;
+  if (p.loggedRefusals < kLoggedRefusalsPerPeer) {
+    std::fprintf(options_.log, "refused %s from peer %u (actor %d): %s\n", MessageName(about), p.id, p.actor,
+                 why.c_str());
+    if (++p.loggedRefusals == kLoggedRefusalsPerPeer)
+      std::fprintf(options_.log, "further refusals from peer %u are counted, not logged\n", p.id);
+    std::fflush(options_.log);
+  }
+  if (p.link) Send(p.id, Error{code, about});
+}
+
+bool RoomsServer::TakeToken(Peer& p) {
+  uint32_t now = NowMs();
+  p.tokens = std::min(options_.actionBurst, p.tokens + (now - p.refillMs) * options_.actionsPerSecond / 1000.0);
+  p.refillMs = now;
+  if (p.tokens < 1) return false;
+  p.tokens -= 1;
+  return true;
+}
+
+RoomsServer::Room* RoomsServer::RoomOf(Peer& p) {
+  if (p.room.empty()) return nullptr;
+  auto it = rooms_.find(p.room);
+  return it == rooms_.end() ? nullptr : &it->second;
+}
+
+RoomEntry RoomsServer::EntryOf(const Room& r, bool removed) const {
+  return RoomEntry{r.name, uint8_t(r.players.size()), r.maxPlayers, r.open, r.visible, removed};
+}
+
+// Sends a change of a room to the lobby: shown rooms as they are, a room
+// that closes or hides once with that flag, a removed room once.
+void RoomsServer::ListChanged(Room& r, bool removed) {
+  bool shown = !removed && r.open && r.visible;
+  if (!r.listed && !shown) return;
+  r.listed = shown;
+  RoomList delta{false, {EntryOf(r, removed)}};
+  for (auto& [id, p] : peers_)
+    if (p.inLobby) Send(id, delta);
+}
+
+void RoomsServer::EnterRoom(Peer& p, Room& r) {
+  if (p.inLobby) {
+    p.inLobby = false;
+    Send(p.id, LobbyLeft{});
+  }
+  Player player;
+  player.actor = r.nextActor++;
+  player.peer = p.id;
+  player.nickname = p.nickname;
+  for (int8_t n = 0; n < int8_t(r.maxPlayers); ++n) {
+    bool taken = std::any_of(r.players.begin(), r.players.end(), [&](auto& e) { return e.second.number == n; });
+    if (!taken) {
+      player.number = n;
+      break;
+    }
+  }
+  p.room = r.name;
+  p.actor = player.actor;
+  if (r.players.empty()) r.master = player.actor;
+  PlayerEntered entered{player.actor, player.nickname, player.number};
+  SendToRoom(r, entered);
+  r.players[player.actor] = player;
+
+  RoomJoined joined;
+  joined.name = r.name;
+  joined.maxPlayers = r.maxPlayers;
+  joined.open = r.open;
+  joined.visible = r.visible;
+  joined.ownActor = player.actor;
+  joined.masterActor = r.master;
+  joined.scene = r.scene;
+  joined.sceneSeq = r.sceneSeq;
+  for (const auto& [actor, pl] : r.players) joined.players.push_back({actor, pl.nickname, pl.number, pl.props});
+  for (const auto& [view, o] : r.objects) joined.objects.push_back(o);
+  Send(p.id, joined);
+  ListChanged(r, false);
+}
+
+// Departure order: PLAYER_LEFT, the leaver's own objects despawned, a new
+// master if needed, room objects handed to the master, then the lobby.
+void RoomsServer::Depart(Peer& p, LeaveReason reason) {
+  Room* r = RoomOf(p);
+  int32_t actor = p.actor;
+  p.room.clear();
+  p.actor = 0;
+  if (!r) return;
+  r->players.erase(actor);
+  SendToRoom(*r, PlayerLeft{actor, reason});
+  for (auto it = r->objects.begin(); it != r->objects.end();) {
+    if (it->second.owner == actor && it->second.scope == Scope::Player) {
+      SendToRoom(*r, Despawned{it->first});
+      it = r->objects.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (r->players.empty()) {
+    ListChanged(*r, true);
+    rooms_.erase(r->name);
+    return;
+  }
+  if (r->master == actor) {
+    r->master = r->players.begin()->first;
+    SendToRoom(*r, MasterChanged{r->master});
+  }
+  for (auto& [view, o] : r->objects) {
+    if (o.owner == actor) {
+      o.owner = r->master;
+      SendToRoom(*r, OwnerChanged{view, r->master});
+    }
+  }
+  ListChanged(*r, false);
+}
+
+void RoomsServer::OnReceive(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes) {
+  Peer& p = peers_[peerId];
+  uint8_t type = bytes.empty() ? 0 : bytes[0];
+  std::optional<Message> m = Decode(bytes);
+  if (!m) return Refuse(p, ErrorCode::Malformed, type, "malformed (" + std::to_string(bytes.size()) + " bytes)");
+  if (!p.welcomed && !std::holds_alternative<Hello>(*m)) return Refuse(p, ErrorCode::NotWelcome, type, "before HELLO");
+  bool isState = std::holds_alternative<SendState>(*m);
+  if (channel == kStateChannel && !isState) return Refuse(p, ErrorCode::NotAllowed, type, "on the state channel");
+  std::visit([&](const auto& msg) { Handle(p, msg); }, *m);
+}
+
+template <class M>
+void RoomsServer::Handle(Peer& p, const M& m) {
+  using T = std::decay_t<M>;
+  const uint32_t selfId = p.id;  // `p` may be gone after a test knob drops it
+  const uint8_t type = MessageType(Message(m));
+  Room* room = RoomOf(p);
+  auto needRoom = [&]() {
+    if (room) return true;
+    Refuse(p, ErrorCode::NotInRoom, type, "not in a room");
+    return false;
+  };
+  auto needMaster = [&]() {
+    if (!needRoom()) return false;
+    if (room->master == p.actor) return true;
+    Refuse(p, ErrorCode::NotMaster, type, "not the master");
+    return false;
+  };
+  auto needToken = [&]() {
+    if (TakeToken(p)) return true;
+    Refuse(p, ErrorCode::RateLimited, type, "too fast");
+    return false;
+  };
+
+  if constexpr (std::is_same_v<T, Hello>) {
+    if (p.welcomed) return Refuse(p, ErrorCode::NotAllowed, type, "second HELLO");
+    if (m.protocol != kProtocolVersion || m.appId != options_.appId) {
+      Refuse(p, ErrorCode::BadVersion, type, "protocol or app mismatch");
+      if (p.link) enet_peer_disconnect_later(p.link, 0);
+      return;
+    }
+    p.welcomed = true;
+    p.nickname = SanitizePeerText(m.nickname, kMaxNicknameBytes);
+    Send(p.id, Welcome{NowMs(), p.nickname});
+  } else if constexpr (std::is_same_v<T, Nick>) {
+    if (room) return Refuse(p, ErrorCode::InRoom, type, "nickname change inside a room");
+    p.nickname = SanitizePeerText(m.nickname, kMaxNicknameBytes);
+  } else if constexpr (std::is_same_v<T, Ping>) {
+    Send(p.id, Pong{m.clientMs, NowMs()});
+  } else if constexpr (std::is_same_v<T, JoinLobby>) {
+    if (room) return Refuse(p, ErrorCode::InRoom, type, "in a room");
+    p.inLobby = true;
+    Send(p.id, LobbyJoined{});
+    RoomList list{true, {}};
+    for (auto& [name, r] : rooms_)
+      if (r.listed) list.rooms.push_back(EntryOf(r, false));
+    Send(p.id, list);
+  } else if constexpr (std::is_same_v<T, LeaveLobby>) {
+    if (!p.inLobby) return Refuse(p, ErrorCode::NotAllowed, type, "not in the lobby");
+    p.inLobby = false;
+    Send(p.id, LobbyLeft{});
+  } else if constexpr (std::is_same_v<T, CreateRoom>) {
+    auto fail = [&](FailReason reason, const char* why) {
+      Refuse(p, ErrorCode::NotAllowed, type, why);
+      Send(p.id, CreateFailed{m.requestId, reason});
+    };
+    if (room) return fail(FailReason::AlreadyInRoom, "already in a room");
+    std::string name = SanitizePeerText(m.name, kMaxRoomNameBytes);
+    if (name.empty() || m.name.size() > kMaxRoomNameBytes) return fail(FailReason::BadName, "bad room name");
+    if (rooms_.count(name)) return fail(FailReason::NameTaken, "room name taken");
+    if (rooms_.size() >= options_.maxRooms) return fail(FailReason::ServerFull, "room cap reached");
+    Room& r = rooms_[name];
+    r.name = name;
+    r.maxPlayers = uint8_t(std::clamp<int>(m.maxPlayers, 1, 2));
+    r.open = m.open;
+    r.visible = m.visible;
+    EnterRoom(p, r);
+  } else if constexpr (std::is_same_v<T, JoinRoom>) {
+    auto fail = [&](FailReason reason, const char* why) {
+      Refuse(p, ErrorCode::NotAllowed, type, why);
+      Send(p.id, JoinFailed{m.requestId, reason});
+    };
+    if (room) return fail(FailReason::AlreadyInRoom, "already in a room");
+    auto it = rooms_.find(m.name);
+    if (it == rooms_.end()) return fail(FailReason::NoSuchRoom, "no such room");
+    if (!it->second.open) return fail(FailReason::Closed, "room closed");
+    if (it->second.players.size() >= it->second.maxPlayers) return fail(FailReason::Full, "room full");
+    EnterRoom(p, it->second);
+  } else if constexpr (std::is_same_v<T, LeaveRoom>) {
+    if (!needRoom()) return;
+    Send(p.id, RoomLeft{});
+    Depart(p, LeaveReason::Left);
+  } else if constexpr (std::is_same_v<T, SetRoomFlags>) {
+    if (!needMaster()) return;
+    room->open = m.open;
+    room->visible = m.visible;
+    SendToRoom(*room, RoomFlags{m.open, m.visible});
+    ListChanged(*room, false);
+  } else if constexpr (std::is_same_v<T, SetProps>) {
+    if (!needRoom() || !needToken()) return;
+    Player& me = room->players[p.actor];
+    Properties changed;
+    for (const auto& [key, value] : m.props) {
+      if (key.empty() || key.size() > kMaxKeyBytes || SanitizePeerText(key, kMaxKeyBytes) != key)
+        return Refuse(p, ErrorCode::BadValue, type, "bad key");
+      if (const auto* f = std::get_if<float>(&value); f && !Finite(*f))
+        return Refuse(p, ErrorCode::BadValue, type, "float not finite: " + key);
+      if (const auto* s = std::get_if<std::string>(&value);
+          s && (s->size() > kMaxStringValueBytes || SanitizePeerText(*s, kMaxStringValueBytes) != *s))
+        return Refuse(p, ErrorCode::BadValue, type, "bad text value: " + key);
+    }
+    Properties merged = me.props;
+    for (const auto& kv : m.props) {
+      auto it = std::find_if(merged.begin(), merged.end(), [&](auto& e) { return e.first == kv.first; });
+      if (it != merged.end())
+        it->second = kv.second;
+      else
+        merged.push_back(kv);
+    }
+    if (merged.size() > kMaxKeysPerPlayer) return Refuse(p, ErrorCode::TooMany, type, "too many keys");
+    me.props = std::move(merged);
+    SendToRoom(*room, PropsChanged{p.actor, m.props});
+  } else if constexpr (std::is_same_v<T, CallRpc>) {
+    if (!needRoom() || !needToken()) return;
+    auto it = room->objects.find(m.view);
+    if (it == room->objects.end()) return Refuse(p, ErrorCode::NotOwner, type, "no such view");
+    if (it->second.owner != p.actor) return Refuse(p, ErrorCode::NotOwner, type, "call on a view it does not own");
+    if (!Contains(options_.rpcNames, m.name)) return Refuse(p, ErrorCode::NotAllowed, type, "call not allowed");
+    SendToRoom(*room, RpcCalled{p.actor, m.view, m.name}, p.actor);
+  } else if constexpr (std::is_same_v<T, Spawn>) {
+    if (!needRoom() || !needToken()) return;
+    uint32_t first = uint32_t(p.actor) * kViewsPerActor + 1, last = first + kViewsPerActor - 2;
+    if (m.view < first || m.view > last) return Refuse(p, ErrorCode::NotAllowed, type, "view outside its range");
+    if (room->objects.count(m.view)) return Refuse(p, ErrorCode::NotAllowed, type, "view in use");
+    if (!Contains(options_.templates, m.templateName)) return Refuse(p, ErrorCode::NotAllowed, type, "unknown template");
+    if (m.scope == Scope::Room && room->master != p.actor)
+      return Refuse(p, ErrorCode::NotMaster, type, "room object by a non-master");
+    if (!Finite(m.position) || !Finite(m.rotation)) return Refuse(p, ErrorCode::BadValue, type, "not finite");
+    if (room->objects.size() >= options_.maxObjectsPerRoom) return Refuse(p, ErrorCode::TooMany, type, "object cap");
+    Spawned s{p.actor, m.view, m.scope, m.templateName, m.position, m.rotation};
+    room->objects[m.view] = s;
+    SendToRoom(*room, s, p.actor);
+  } else if constexpr (std::is_same_v<T, Despawn>) {
+    if (!needRoom()) return;
+    auto it = room->objects.find(m.view);
+    if (it == room->objects.end() || it->second.owner != p.actor)
+      return Refuse(p, ErrorCode::NotOwner, type, "despawn of a view it does not own");
+    room->objects.erase(it);
+    SendToRoom(*room, Despawned{m.view}, p.actor);
+  } else if constexpr (std::is_same_v<T, SendState>) {
+    if (!room) return Refuse(p, ErrorCode::NotInRoom, type, "not in a room");
+    auto it = room->objects.find(m.view);
+    if (it == room->objects.end() || it->second.owner != p.actor)
+      return Refuse(p, ErrorCode::NotOwner, type, "state of a view it does not own");
+    if (m.bodies.size() > kMaxBodiesPerState) return Refuse(p, ErrorCode::TooMany, type, "too many bodies");
+    for (const BodyState& b : m.bodies)
+      if (!Finite(b.x) || !Finite(b.y) || !Finite(b.angle) || !Finite(b.vx) || !Finite(b.vy) ||
+          !Finite(b.angularVelocity))
+        return Refuse(p, ErrorCode::BadValue, type, "state not finite");
+    SendToRoom(*room, StateRelayed{m.view, m.seq, m.ownerMs, NowMs(), m.bodies}, p.actor, kStateChannel);
+  } else if constexpr (std::is_same_v<T, LoadScene>) {
+    if (!needMaster()) return;
+    std::string scene = SanitizePeerText(m.scene, kMaxSceneNameBytes);
+    if (scene.empty() || scene != m.scene) return Refuse(p, ErrorCode::BadValue, type, "bad scene name");
+    room->scene = scene;
+    room->sceneSeq++;
+    room->objects.clear();
+    SendToRoom(*room, SceneLoaded{scene, room->sceneSeq}, p.actor);
+  } else if constexpr (std::is_same_v<T, Bye>) {
+    if (room) Depart(p, LeaveReason::Bye);
+    p.inLobby = false;
+    if (p.link) enet_peer_disconnect_later(p.link, 0);
+  } else if constexpr (std::is_same_v<T, TestKnob>) {
+    if (!options_.testKnobs || !p.loopback) return Refuse(p, ErrorCode::NotAllowed, type, "test knobs are off");
+    std::fprintf(options_.log, "test knob %d = %d from peer %u\n", int(m.knob), m.value, p.id);
+    switch (m.knob) {
+      case Knob::DelayInMs: options_.delayInMs = uint32_t(std::clamp(m.value, 0, 60000)); break;
+      case Knob::DelayOutMs: options_.delayOutMs = uint32_t(std::clamp(m.value, 0, 60000)); break;
+      case Knob::StateDropPercent: options_.stateDropPercent = std::clamp(m.value, 0, 100); break;
+      case Knob::PeerTimeoutMs:
+        options_.peerTimeoutMs = uint32_t(std::clamp(m.value, 100, 600000));
+        for (auto& [id, other] : peers_)
+          if (other.link) enet_peer_timeout(other.link, 0, options_.peerTimeoutMs, options_.peerTimeoutMs);
+        break;
+      case Knob::DropPeer:
+      case Knob::HandOverMaster: {
+        if (!needRoom()) return;
+        auto target = room->players.find(m.value);
+        if (target == room->players.end()) return Refuse(p, ErrorCode::BadValue, type, "no such actor");
+        if (m.knob == Knob::HandOverMaster) {
+          room->master = m.value;
+          SendToRoom(*room, MasterChanged{m.value});
+        } else {
+          Peer& victim = peers_[target->second.peer];
+          if (victim.link) {
+            victim.link->data = nullptr;
+            enet_peer_reset(victim.link);
+            victim.link = nullptr;
+          }
+          Depart(victim, LeaveReason::Lost);
+          peers_.erase(victim.id);
+        }
+        break;
+      }
+      case Knob::QueryStats: break;
+    }
+    Send(selfId, TestStats{refusals_, uint32_t(peers_.size()), uint32_t(rooms_.size())});
+  } else {
+    Refuse(p, ErrorCode::NotAllowed, type, "a server message from a client");
+  }
+}

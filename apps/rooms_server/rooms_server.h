@@ -1,0 +1,115 @@
+#pragma once
+// The duel's rooms server: lobby, rooms of at most two players, player
+// properties, remote calls, networked objects, transform states and scene
+// loads, relayed over ENet in one total order per room. It vouches that no
+// client acts for another; it cannot vouch for what a client says of itself.
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "apps/rooms_server/server_options.h"
+#include "engine/net/rooms_protocol.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+class RoomsServer {
+ public:
+  explicit RoomsServer(ServerOptions options);
+  ~RoomsServer();
+  RoomsServer(const RoomsServer&) = delete;
+  RoomsServer& operator=(const RoomsServer&) = delete;
+
+  /// Binds the address and port of the options; port 0 takes a free one.
+  bool Start(std::string* error);
+  uint16_t Port() const { return port_; }
+  /// Waits up to `timeoutMs` for traffic, then handles every event that came
+  /// and every held message that fell due.
+  void Poll(uint32_t timeoutMs);
+
+  uint32_t Refusals() const { return refusals_; }
+  size_t PeerCount() const { return peers_.size(); }
+  size_t RoomCount() const { return rooms_.size(); }
+
+ private:
+  struct Peer {
+    uint32_t id = 0;
+    ENetPeer* link = nullptr;  // null once ENet let go of it
+    bool loopback = false;
+    bool welcomed = false;
+    std::string nickname;
+    uint32_t connectedMs = 0;
+    bool inLobby = false;
+    std::string room;  // empty outside a room
+    int32_t actor = 0;
+    double tokens = 0;
+    uint32_t refillMs = 0;
+    uint32_t loggedRefusals = 0;
+  };
+  struct Player {
+    int32_t actor = 0;
+    uint32_t peer = 0;
+    std::string nickname;
+    int8_t number = -1;
+    eng::rooms::Properties props;
+  };
+  struct Room {
+    std::string name;
+    uint8_t maxPlayers = 2;
+    bool open = true, visible = true;
+    bool listed = false;  // lobby members hold it in their lists
+    int32_t nextActor = 1;
+    int32_t master = 0;
+    std::map<int32_t, Player> players;
+    std::string scene;
+    uint32_t sceneSeq = 0;
+    std::map<uint32_t, eng::rooms::Spawned> objects;
+  };
+  struct Held {
+    uint32_t dueMs = 0;
+    uint32_t peer = 0;
+    uint8_t channel = 0;
+    bool disconnect = false;
+    std::vector<uint8_t> bytes;
+  };
+
+  uint32_t NowMs() const;
+  void OnConnect(ENetPeer* link);
+  void OnDisconnect(uint32_t peerId);
+  void OnReceive(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes);
+  void FlushHeld();
+  void DropSilentPeers();
+
+  void Send(uint32_t peerId, const eng::rooms::Message& m, uint8_t channel = eng::rooms::kReliableChannel);
+  void SendRaw(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes);
+  void SendToRoom(const Room& room, const eng::rooms::Message& m, int32_t exceptActor = 0,
+                  uint8_t channel = eng::rooms::kReliableChannel);
+  void Refuse(Peer& p, eng::rooms::ErrorCode code, uint8_t about, const std::string& why);
+
+  Room* RoomOf(Peer& p);
+  eng::rooms::RoomEntry EntryOf(const Room& r, bool removed) const;
+  void ListChanged(Room& r, bool removed);
+  void EnterRoom(Peer& p, Room& r);
+  void Depart(Peer& p, eng::rooms::LeaveReason reason);
+  bool TakeToken(Peer& p);
+
+  template <class M>
+  void Handle(Peer& p, const M& m);
+
+  ServerOptions options_;
+  ENetHost* host_ = nullptr;
+  uint16_t port_ = 0;
+  uint64_t startMs_ = 0;
+  uint32_t nextPeerId_ = 1;
+  std::map<uint32_t, Peer> peers_;
+  std::map<std::string, Room> rooms_;
+  std::deque<Held> inbound_, outbound_;
+  uint32_t lastOutboundDue_ = 0;
+  uint32_t refusals_ = 0;
+  std::mt19937 dropRandom_{12345};
+};
