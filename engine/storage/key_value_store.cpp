@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -266,19 +267,29 @@ KeyValueStore::OpenResult KeyValueStore::OpenInMemory() {
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {
   const auto it = entries_.find(key);
   const auto* value = it == entries_.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
+  if (!value && it != entries_.end()) NoteMistypedRead(it->first, StoredType::Int, it->second);
   return value ? *value : fallback;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
   const auto it = entries_.find(key);
   const auto* value = it == entries_.end() ? nullptr : std::get_if<float>(&it->second);
+  if (!value && it != entries_.end()) NoteMistypedRead(it->first, StoredType::Float, it->second);
   return value ? *value : fallback;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
   const auto it = entries_.find(key);
   const auto* value = it == entries_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  if (!value && it != entries_.end()) NoteMistypedRead(it->first, StoredType::String, it->second);
   return value ? *value : std::string(fallback);
+}
+
+void KeyValueStore::NoteMistypedRead(const std::string& key, StoredType asked, const StoredValue& held) const {
+  if (!mistyped_reads_.insert(key).second) return;  // once per key and run
+  std::fprintf(stderr, "store: key \"%s\" holds a %s but was read as a %s; the reader's default is used\n",
+               key.c_str(), std::string(StoredTypeName(StoredTypeOf(held))).c_str(),
+               std::string(StoredTypeName(asked)).c_str());
 }
 
 bool KeyValueStore::SetInt(std::string_view key, std::int32_t value) { return Write(key, value); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,7 @@ class KeyValueStore {
   ~KeyValueStore();
 
   /// The value of `key`, or `fallback` when the key is absent or holds another type.
+  /// A read through another type than the key holds is logged, once per key.
   std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -88,6 +90,7 @@ class KeyValueStore {
   bool WriteRow(std::string_view key, const StoredValue& value);
   bool RewriteAllRows();
   bool Fail(const std::string& what);
+  void NoteMistypedRead(const std::string& key, StoredType asked, const StoredValue& held) const;
 
   sqlite3* db_;
   std::unique_ptr<Statements> statements_;
@@ -96,6 +99,7 @@ class KeyValueStore {
   bool file_out_of_step_ = false;  // a write failed: the file lags behind `entries_`
   bool folder_synced_ = false;
   std::string last_error_;
+  mutable std::set<std::string, std::less<>> mistyped_reads_;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/screens/gui_manager.h"
 #include "game/state/translate_phrase.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 constexpr const char* kItemNames[] = {"PURPLE DIAMOND", "BLUE DIAMOND", "RED DIAMOND", "COUPON", "TREASURE", "KEY"};
@@ -22,7 +23,7 @@ std::string OfferDialogue::Line() const {
 
 void OfferDialogue::Choose() {
   if (auto* gui = GUIManager::Instance.Get()) gui->RestartPanel();
-  world().store().SetInt("isItem", 0);
+  world().store().SetInt(stored_keys::isItem, 0);
 }
 
 void DialogueRunner::OnCreate() { Instance = this; }

@@ -31,6 +31,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/fx_sound.h"
 #include "game/state/music.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void PlayerControlManager::SpawnVehicle() {
   if (auto* gui = GUIManager::Instance.Get()) Show(gui->panelUIGPL, true);
   for (auto& p : POSE)
     if (auto* d = p.directionAddForce.Get()) d->gameObject().SetActive(false);
-  int v = world().store().GetInt("isVehicleNo", 0);
+  int v = world().store().GetInt(stored_keys::isVehicleNo, 0);
   if (v < 0 || v >= int(VEHICLES.size())) return;
   const auto& variants = VEHICLES[size_t(v)].vehiclesPref;
   maxIndexVehiclePose = int(variants.size());
@@ -388,7 +389,7 @@ void PlayerControlManager::_OnEndGame() {
 // --- the fan joystick --------------------------------------------------------------
 
 void PlayerControlManager::RecheckVaneBamBoo() {
-  bool unlocked = (world().HasStore() && world().store().GetInt("isBuyVanForever", 0) == 1) ||
+  bool unlocked = (world().HasStore() && world().store().GetInt(stored_keys::isBuyVanForever, 0) == 1) ||
                   (DataManager::Instance && DataManager::Instance->VaneBamboo() > 0);
   if (auto* j = _joystick.Get()) j->SetActive(unlocked);
   Show(JoyStickLock, !unlocked);
@@ -415,7 +416,7 @@ void PlayerControlManager::HideJoyTickBuyPanel() {
 
 void PlayerControlManager::BuyJoyStick() {
   if (CoinManager::coin <= kJoystickPrice - 1) return;
-  world().store().SetInt("isBuyVanForever", 1);
+  world().store().SetInt(stored_keys::isBuyVanForever, 1);
   world().store().Save();
   RecheckVaneBamBoo();
   CoinManager::coin -= kJoystickPrice;

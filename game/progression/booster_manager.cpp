@@ -14,6 +14,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/fx_sound.h"
 #include "game/state/translate_phrase.h"
+#include "game/state/stored_keys.h"
 
 using booster_detail::PlayClick;
 using booster_detail::SetShown;
@@ -25,7 +26,7 @@ bool BoosterManager::HandleMessage(const std::string& name) {
   return true;
 }
 
-int BoosterManager::StoredInt(const char* key) const {
+int BoosterManager::StoredInt(std::string_view key) const {
   return world().HasStore() ? world().store().GetInt(key, 0) : 0;
 }
 
@@ -49,8 +50,8 @@ void BoosterManager::ClickedFreeCoins() {
 void BoosterManager::ClickedVaneBamboo() {
   HideBarAndMenu();
   const int vanes = DataManager::Instance ? DataManager::Instance->VaneBamboo() : 0;
-  const bool tutDone = StoredInt("isTutVaneDone") == 1;
-  const bool forever = StoredInt("isBuyVanForever") == 1;
+  const bool tutDone = StoredInt(stored_keys::isTutVaneDone) == 1;
+  const bool forever = StoredInt(stored_keys::isBuyVanForever) == 1;
   if (vanes == 0 && !tutDone && !forever) ShowVaneBambooPanelTutorial();
   else if (vanes == 0 && tutDone && !forever) ShowVaneBambooPanelBuy();
   // Owned vanes without a finished tutorial (a store edited or carried over)
@@ -61,7 +62,7 @@ void BoosterManager::ClickedVaneBamboo() {
 
 void BoosterManager::ClickedMagnet() {
   HideBarAndMenu();
-  if (StoredInt("isTutMagnetDone") != 0) ShowMagnetPanelBuy();
+  if (StoredInt(stored_keys::isTutMagnetDone) != 0) ShowMagnetPanelBuy();
   else ShowMagnetPanelTutorial();
 }
 
@@ -172,9 +173,9 @@ void BoosterManager::BoosterONNOW() {
 void BoosterManager::SoundClicked() { PlayClick(5); }
 
 eng::Sequence BoosterManager::ACheckNumberVaneBamboo() {
-  lv = StoredInt("LevelVane");
+  lv = StoredInt(stored_keys::LevelVane);
   const int vanes = DataManager::Instance ? DataManager::Instance->VaneBamboo() : 0;
-  const int forever = StoredInt("isBuyVanForever");
+  const int forever = StoredInt(stored_keys::isBuyVanForever);
   if (vanes <= 0 || forever != 0) {
     SetShown(VaneStatus, false);
     SetShown(UpgradeBtn, false);

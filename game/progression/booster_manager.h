@@ -6,6 +6,7 @@
 // so the component keeps nothing of its own beyond a copy of the vane level.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -108,5 +109,5 @@ class BoosterManager : public eng::Component {
   /// Asks for a rewarded ad with `flag` pending; false when none could show.
   bool RequestRewardedAd(bool& flag);
   void NotEnoughCoins();
-  int StoredInt(const char* key) const;
+  int StoredInt(std::string_view key) const;
 };

@@ -14,6 +14,7 @@
 #include "game/services/ads_controller.h"
 #include "game/state/coin_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/stored_keys.h"
 
 using booster_detail::PlayClick;
 using booster_detail::Trigger;
@@ -28,7 +29,7 @@ void RefreshCoinLabel() {
   if (GUIManager* gui = GUIManager::Instance.Get()) gui->UpdateTextCoin();
 }
 
-void SaveInt(eng::World& world, const char* key, int value) {
+void SaveInt(eng::World& world, std::string_view key, int value) {
   if (!world.HasStore()) return;
   world.store().SetInt(key, value);
   world.store().Save();
@@ -90,7 +91,7 @@ void BoosterManager::BuyMagnetTutorial() {
 }
 
 void BoosterManager::UpgradeVane() {
-  lv = StoredInt("LevelVane");
+  lv = StoredInt(stored_keys::LevelVane);
   if (lv > 3) return;
   if (lv < 0) lv = 0;  // a damaged key starts the ladder over rather than indexing outside it
   const boosters::VaneUpgradeStep& step = boosters::kVaneUpgrades[size_t(lv)];
@@ -99,13 +100,13 @@ void BoosterManager::UpgradeVane() {
     return;
   }
   if (DataManager::Instance) DataManager::Instance->AddTimeFlying(step.flyingTime);
-  SaveInt(world(), "LevelVane", lv + 1);
+  SaveInt(world(), stored_keys::LevelVane, lv + 1);
   CoinManager::coin -= step.charge;
   CoinManager::UpCoin();
   if (FXSound::instance) PlayFx(lv + 1 == boosters::kVaneMaxLevel ? FXSound::instance->UpgradeComplete
                                                                   : FXSound::instance->Upgrade);
   ShowUpgradeLevel(lv + 1);
-  lv = StoredInt("LevelVane");
+  lv = StoredInt(stored_keys::LevelVane);
   RefreshCoinLabel();
 }
 
@@ -115,12 +116,12 @@ void BoosterManager::VaneTutDone() {
   Trigger(VaneTutorial, "VaneTutOff");
   ShowBarAndMenu();
   PlayClick(5);
-  SaveInt(world(), "isTutVaneDone", 1);
+  SaveInt(world(), stored_keys::isTutVaneDone, 1);
   if (DataManager::Instance) DataManager::Instance->AddVaneBamboo(1);
   RecheckFan();
 }
 
-void BoosterManager::MagnetTutDone() { SaveInt(world(), "isTutMagnetDone", 1); }
+void BoosterManager::MagnetTutDone() { SaveInt(world(), stored_keys::isTutMagnetDone, 1); }
 
 // --- watch an ad instead ---------------------------------------------------------------
 

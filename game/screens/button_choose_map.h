@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/screens/ui_sprite.h"
+#include "game/state/stored_keys.h"
 
 namespace eng {
 class Animator;
@@ -36,7 +37,7 @@ class ButtonChooseMap : public eng::Component {
   eng::Ref<eng::Animator> DiscountAnimator;  ///< the coupon offer, shared by every button
   eng::Ref<HomeScripts> _HomeScripts;
 
-  std::string UnlockedKey() const { return key + "unlocked"; }
+  std::string UnlockedKey() const { return stored_keys::UnlockedKey(key); }
 
   void _Start();
   void clickUnlock();

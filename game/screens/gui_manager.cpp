@@ -21,6 +21,7 @@
 #include "game/state/bad_logic.h"
 #include "game/state/coin_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -59,11 +60,11 @@ MissionManager* BannerOf(const eng::Ref<MissionControl>& control) {
 
 void GUIManager::OnCreate() {
   auto& store = world().store();
-  store.SetInt("cameraTarget", 0);
+  store.SetInt(stored_keys::cameraTarget, 0);
   countClickBonus = 0;
   bonuscoins = 0;
-  store.SetInt("isItem", 0);
-  store.SetInt("numOpen", 1);
+  store.SetInt(stored_keys::isItem, 0);
+  store.SetInt(stored_keys::numOpen, 1);
   CoinManager::GetCoin();
   UpdateTextCoin();
   BadLogic::playing = false;

@@ -13,6 +13,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/phrase_library.h"
 #include "game/state/sound_bank_clips.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void GUIManager::CheckLange() {
   // The stored name is compared as it is; with none stored the library speaks English.
   std::string language = store.HasKey(key) ? store.GetString(key) : PhraseLibrary::Language();
   OfferObjects* offers = OffersOf(language);
-  int item = ItemIndex(store.GetString("iteamname"));
+  int item = ItemIndex(store.GetString(stored_keys::iteamname));
   if (!offers || item < 0) return;
   SetShown((*offers)[size_t(item)], true);
 }
@@ -99,7 +100,7 @@ void GUIManager::CheckLange() {
 void GUIManager::ShowBonusGame() {
   SetShown(CanvasBonus, true);
   PlayBankClip(&SoundBankClips::BonusSound);
-  int picksAtOpening = world().store().GetInt("numOpen", 0);
+  int picksAtOpening = world().store().GetInt(stored_keys::numOpen, 0);
   if (auto* t = BonusInfoRemaing.Get()) t->text = "/" + std::to_string(picksAtOpening);
   if (auto* t = BonusInfo.Get()) t->text = "0";
 }

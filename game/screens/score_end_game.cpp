@@ -17,6 +17,7 @@
 #include "game/state/coin_manager.h"
 #include "game/state/fx_sound.h"
 #include "game/state/music.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ eng::Sequence ScoreEndGame::NewRecordLater() {
 }
 
 void ScoreEndGame::ACheckGetItem() {
-  int item = world().store().GetInt("isItem", 0);
+  int item = world().store().GetInt(stored_keys::isItem, 0);
   if (item == 0) return;
   PlayBankClip(&SoundBankClips::Item);
   if (auto* a = BlackArea.Get()) a->SetTrigger("blackgo");

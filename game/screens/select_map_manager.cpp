@@ -8,6 +8,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/screens/button_choose_map.h"
 #include "game/state/coin_manager.h"
+#include "game/state/stored_keys.h"
 
 void SelectMapManager::OnStart() {
   Instance = this;
@@ -39,7 +40,7 @@ void SelectMapManager::RePriceMap() { Refresh(ButtonChooseMap::isMap); }
 
 void SelectMapManager::NowCheckingBack() {
   Refresh(-1);
-  int wallet = world().store().GetInt("COIN", 0);
+  int wallet = world().store().GetInt(stored_keys::COIN, 0);
   for (size_t i = 0; i < LockAnimator.size() && i < prices.size(); ++i) {
     eng::Animator* a = LockAnimator[i].Get();
     if (!a || !a->gameObject().activeInHierarchy()) continue;

@@ -6,20 +6,21 @@
 #include "engine/storage/key_value_store.h"
 #include "game/state/bad_logic.h"
 #include "game/state/coin_manager.h"
+#include "game/state/stored_keys.h"
 
 void StartManager::OnCreate() {
   auto& store = world().store();
-  store.SetInt("isUnlockEditor", 1);
+  store.SetInt(stored_keys::isUnlockEditor, 1);
   BadLogic::isHaveRocket = false;
   BadLogic::isHaveCanon = false;
   BadLogic::isPlayCustomize = false;
   BadLogic::isEditCustom = false;
   if (!Instance) Instance = this;
   BadLogic::pause = false;
-  if (store.GetInt("_fistho", 0) == 0) {
+  if (store.GetInt(stored_keys::_fistho, 0) == 0) {
     CoinManager::coin = kFirstRunCoins;
     CoinManager::UpCoin();
-    store.SetInt("_fistho", 1);
+    store.SetInt(stored_keys::_fistho, 1);
   } else {
     CoinManager::GetCoin();
   }

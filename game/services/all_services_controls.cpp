@@ -10,6 +10,7 @@
 #include "game/services/ads_controller.h"
 #include "game/state/bad_logic.h"
 #include "game/state/data_manager.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ int AllServicesControls::BestScoreForBoard() {
   if (!store) return 0;
   // Nothing writes "QazBestScoreInGame", so the board would always read 0:
   // the best of every map's "<map>BESTSCORE" counts as well.
-  int best = int(store->GetFloat("QazBestScoreInGame", 0));
-  constexpr std::string_view kSuffix = "BESTSCORE";
+  int best = int(store->GetFloat(stored_keys::QazBestScoreInGame, 0));
+  constexpr std::string_view kSuffix = stored_keys::kBestScoreSuffix;
   for (const auto& entry : store->AllEntries()) {
     std::string_view key = entry.key;
     if (!key.ends_with(kSuffix) || key.size() == kSuffix.size()) continue;
@@ -104,7 +105,7 @@ void AllServicesControls::ReportLeaderboards() {
   const DataManager* data = DataManager::Instance;
   auto counter = [data](int (DataManager::*get)() const) { return data ? (data->*get)() : 0; };
   // The wallet is an int key; read as a float it would always be 0.
-  const int coins = store ? store->GetInt("COIN", 0) : 0;
+  const int coins = store ? store->GetInt(stored_keys::COIN, 0) : 0;
   const std::pair<const std::string&, int> reports[] = {
       {leaderboardBestScore, BestScoreForBoard()},
       {leaderboardBestDistance, counter(&DataManager::Maps)},
@@ -178,8 +179,8 @@ void AllServicesControls::ShareScreenshot() {
 
 eng::Sequence AllServicesControls::ShareScreenshotSequence() {
   eng::KeyValueStore* store = Store();
-  const int best = store ? store->GetInt(std::to_string(BadLogic::nameMap) + "BESTSCORE", 0) : 0;
-  const int coins = store ? store->GetInt("COIN", 0) : 0;
+  const int best = store ? store->GetInt(stored_keys::BestScoreKey(BadLogic::nameMap), 0) : 0;
+  const int coins = store ? store->GetInt(stored_keys::COIN, 0) : 0;
   shareScore = std::to_string(best);
   shareTotalCoins = std::to_string(coins);
   ShareContent = ShareText(best, coins, UrlStore);

@@ -18,6 +18,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/free_coin_in_main.h"
 #include "game/state/fx_sound.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void AdsController::GrantPendingRewards() {
     ScoreEndGame::isDoubleCoin = false;
     if (DataManager::Instance) DataManager::Instance->AddX2Coins(1);
     if (eng::KeyValueStore* store = Store()) {
-      store->SetFloat("x2CoinS", store->GetFloat("x2CoinS", 0) + 1);
+      store->SetFloat(stored_keys::x2CoinS, store->GetFloat(stored_keys::x2CoinS, 0) + 1);
       store->Save();
     }
   }
@@ -59,7 +60,7 @@ void AdsController::GrantPendingRewards() {
   GuiFeedback(BadLogic::isWatchVideoDiamond3, &GUIManager::DiamondFeedback3);
   GuiFeedback(BadLogic::isWatchVideoDiscount, &GUIManager::DiscountFeedBack);
   if (Take(BadLogic::isWatchVideoFreeOpen)) {
-    if (eng::KeyValueStore* store = Store()) store->SetInt("numOpen", 3);
+    if (eng::KeyValueStore* store = Store()) store->SetInt(stored_keys::numOpen, 3);
     if (GUIManager* gui = GUIManager::Instance.Get()) gui->ShowBonusGame();
   }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <limits>
@@ -121,6 +122,27 @@ TEST_F(KeyValueStoreTest, ReadThroughAnotherTypeGivesTheCallersFallback) {
   EXPECT_EQ(store.GetFloat("AirTime"), 0.0f);
   EXPECT_EQ(store.GetString("_timer"), "");
   EXPECT_EQ(store.GetInt("Sound", 1), 1);
+}
+
+TEST_F(KeyValueStoreTest, ReadThroughAnotherTypeIsLoggedOncePerKey) {
+  auto opened = KeyValueStore::OpenInMemory();
+  ASSERT_TRUE(opened.store) << opened.error;
+  KeyValueStore& store = *opened.store;
+  store.SetInt("COIN", 500);
+  store.SetFloat("scrensize", 1.5f);
+
+  testing::internal::CaptureStderr();
+  store.GetFloat("COIN", 0);
+  store.GetFloat("COIN", 0);
+  store.GetString("COIN");
+  store.GetInt("scrensize");
+  store.GetInt("COIN");      // the right type: nothing to say
+  store.GetInt("absent", 1);  // absent: nothing to say
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(log.find("\"COIN\" holds a int but was read as a float"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"scrensize\" holds a float but was read as a int"), std::string::npos) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
 }
 
 TEST_F(KeyValueStoreTest, WriteOfAnotherTypeReplacesTheKey) {

@@ -9,6 +9,7 @@
 #include "game/play/player_control_manager.h"
 #include "game/screens/screen_sounds.h"
 #include "game/state/translate_phrase.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
@@ -90,5 +91,5 @@ void CameraEffectBeforeGame::ReshowbtnZoomOut() {
 }
 
 void CameraEffectBeforeGame::ShowJoyStickUnlessBought() {
-  if (world().store().GetInt("isBuyVanForever", 0) == 0) SetShown(btnJoyStick, true);
+  if (world().store().GetInt(stored_keys::isBuyVanForever, 0) == 0) SetShown(btnJoyStick, true);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
+#include "game/state/stored_keys.h"
 
 SawPosition::Placement SawPosition::ForAspect(float a) {
   // The stored value is written as the float nearest its two-decimal text,
@@ -31,7 +32,7 @@ SawPosition::Placement SawPosition::ForAspect(float a) {
 }
 
 void SawPosition::OnCreate() {
-  Placement p = ForAspect(world().store().GetFloat("scrensize", 0));
+  Placement p = ForAspect(world().store().GetFloat(stored_keys::scrensize, 0));
   gameObject().localPosition = p.saw;
   if (auto* w = Wall1.Get()) w->localPosition = p.wall;
   if (auto* o = ParIntro.Get()) o->localPosition = p.particle;

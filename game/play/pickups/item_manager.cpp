@@ -12,6 +12,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/fx_sound.h"
 #include "game/state/translate_phrase.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int ItemManager::ItemValueOf(ItemType type) {
 
 void ItemManager::OnCreate() {
   isTypeItem = 0;
-  world().store().SetInt("isItem", 0);
+  world().store().SetInt(stored_keys::isItem, 0);
 }
 
 void ItemManager::OnStart() {
@@ -64,7 +65,7 @@ void ItemManager::OnStart() {
       Effects.push_back(copy);
     }
 
-  const std::string itemName = w.store().GetString("iteamname");
+  const std::string itemName = w.store().GetString(stored_keys::iteamname);
   if (auto* b = assets.tweens.tsWinSpecial.Get()) b->SetText(TranslatePhrase("GotItemNow"));
   if (auto* b = assets.tweens.tsWinMoreDetail.Get()) b->SetText(TranslatePhrase(itemName));
   if (auto* gradient = w.FindObjectOfType<ItemGradient>(true)) {
@@ -85,7 +86,7 @@ void ItemManager::OnTriggerEnter(eng::Collider2D& other) {
   if (value != 0) {
     isTypeItem = value;
     auto& store = world().store();
-    store.SetInt("isItem", value);
+    store.SetInt(stored_keys::isItem, value);
     store.Save();
     if (auto* data = DataManager::Instance) switch (_itemType) {
         case ItemType::Diamond1: data->AddDiamond1(1); break;

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
+#include "game/state/stored_keys.h"
 
 void ItemRandom::OnCreate() {
   const int count = int(items.size());
@@ -14,5 +15,5 @@ void ItemRandom::OnCreate() {
   if (k < 0 || k >= int(kItemNames.size())) k = 0;  // unknown draws show the purple diamond
   if (k < count)
     if (auto* o = items[size_t(k)].Get()) o->SetActive(true);
-  world().store().SetString("iteamname", std::string(kItemNames[size_t(k)]));
+  world().store().SetString(stored_keys::iteamname, std::string(kItemNames[size_t(k)]));
 }

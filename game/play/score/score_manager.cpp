@@ -20,6 +20,7 @@
 #include "game/state/coin_manager.h"
 #include "game/state/fx_sound.h"
 #include "game/state/translate_phrase.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ float RoundTwoDecimals(float v) { return float(eng::RoundHalfEven(double(v) * 10
 
 }  // namespace
 
-std::string BestScoreKey(int map) { return std::to_string(map) + "BESTSCORE"; }
+std::string BestScoreKey(int map) { return stored_keys::BestScoreKey(map); }
 
 int SaturatingAdd(int a, int b) { return ClampToInt(double(a) + double(b)); }
 
@@ -74,7 +75,7 @@ void ScoreManager::SetText(int index, std::string text) {
   texts[size_t(index)] = std::move(text);
 }
 
-void ScoreManager::CountRow(const SCORE& row, float n, const char* phrase, const char* key) {
+void ScoreManager::CountRow(const SCORE& row, float n, const char* phrase, std::string_view key) {
   int p = RowPoints(row.value, n);
   SetText(row.index, eng::FormatDigits(p) + " (" + eng::ShortestFloat(n) + " " + TranslatePhrase(phrase) + ")");
   totalScore = SaturatingAdd(totalScore, p);
@@ -99,13 +100,13 @@ void ScoreManager::SetScoreALL(float airTime, float bones, float flips, float ve
           eng::FormatDigits(airPoints) + " (" + eng::ShortestFloat(t) + " " + TranslatePhrase("SECONDS") + ")");
   totalScore = SaturatingAdd(totalScore, airPoints);
   if (!custom) {
-    store.SetFloat("AirTime", store.GetFloat("AirTime", 0) + t);
+    store.SetFloat(stored_keys::AirTime, store.GetFloat(stored_keys::AirTime, 0) + t);
     store.Save();
   }
 
-  CountRow(BoneBreakingScore, bones, "TIMES", "BoneBreaking");
-  CountRow(FlipScore, flips, "FLIPS", "FlipTime");
-  CountRow(VehicleBreakingScore, vehicleParts, "TIMES", "VehicleBreaking");
+  CountRow(BoneBreakingScore, bones, "TIMES", stored_keys::BoneBreaking);
+  CountRow(FlipScore, flips, "FLIPS", stored_keys::FlipTime);
+  CountRow(VehicleBreakingScore, vehicleParts, "TIMES", stored_keys::VehicleBreaking);
 
   coinEarned = CoinsForTotal(totalScore, AdsController::IsRewardLoaded());
   if (custom) {

@@ -3,6 +3,7 @@
 // flight, then the rows, total and coins when the flight ends, the map's best
 // score and the lifetime totals.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -68,7 +69,7 @@ class ScoreManager : public eng::Component {
   void SetText(int index, std::string text);
   /// One counted row: p = round-half-even(value × n) with its text; adds the
   /// lifetime total under `key` outside custom levels.
-  void CountRow(const SCORE& row, float n, const char* phrase, const char* key);
+  void CountRow(const SCORE& row, float n, const char* phrase, std::string_view key);
   ScoreEndGame* EndPanel() const;
   eng::Sequence ShowGetItemLater();
 };
