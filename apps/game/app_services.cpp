@@ -27,19 +27,24 @@ AppServices::AppServices(eng::World& world, bool windowed) : world_(world) {
 
 eng::ScriptRunner::Hooks AppServices::ScriptHooks() {
   eng::ScriptRunner::Hooks hooks;
+  // A scripted press goes through the pointer hit-test at the element's
+  // visible centre, exactly as a player's touch would.
   hooks.uiAction = [this](const std::string& name, eng::UiAction action) -> std::string {
-    eng::GameObject* o = eng::FindUIElement(world_, name);
-    if (!o) return "no UI element named '" + name + "' is shown";
-    auto* button = o->GetComponent<eng::UIButton>();
-    if (!button) return "'" + name + "' is not a button";
-    if (!button->IsInteractable()) return "button '" + name + "' is not interactable";
-    switch (action) {
-      case eng::UiAction::Press: button->Press(); break;
-      case eng::UiAction::Release: button->Release(); break;
-      case eng::UiAction::Tap: button->Click(); break;
+    eng::UIReach reach = eng::ReachUIElement(world_, name);
+    if (!reach.ok()) return reach.error;
+    eng::InputEvent e;
+    e.position = reach.point;
+    if (action != eng::UiAction::Release) {
+      e.kind = eng::InputEvent::Kind::PointerDown;
+      world_.input.Push(e);
+    }
+    if (action != eng::UiAction::Press) {
+      e.kind = eng::InputEvent::Kind::PointerUp;
+      world_.input.Push(e);
     }
     return {};
   };
   hooks.visibleTexts = [this] { return eng::VisibleTextsJson(world_); };
+  hooks.shownControls = [this] { return eng::ShownControlsJson(world_); };
   return hooks;
 }

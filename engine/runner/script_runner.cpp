@@ -68,6 +68,7 @@ nlohmann::json ScriptRunner::Dump(const std::vector<std::string>& objectNames) c
   d["timeScale"] = world_.time.timeScale;
   d["scene"] = world_.activeSceneName();
   d["texts"] = hooks_.visibleTexts ? hooks_.visibleTexts() : nlohmann::json::array();
+  d["controls"] = hooks_.shownControls ? hooks_.shownControls() : nlohmann::json::array();
   nlohmann::json keys = nlohmann::json::object();
   if (world_.HasStore()) {
     for (const StoredEntry& e : const_cast<World&>(world_).store().AllEntries()) {

@@ -24,6 +24,8 @@ class ScriptRunner {
     std::function<std::string(const std::string& element, UiAction action)> uiAction;
     /// Every visible UI text, for dumps.
     std::function<nlohmann::json()> visibleTexts;
+    /// Every shown control a player could press, by name and rectangle, for dumps.
+    std::function<nlohmann::json()> shownControls;
     /// Writes a PNG of the current frame; returns an error message or "".
     std::function<std::string(const std::string& path)> screenshot;
     /// Named game state for dumps ("state" → name → json).

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_input_field.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_raycast.h"
+#include "engine/ui/ui_reach.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_selectable.h"
