@@ -44,11 +44,8 @@ Tween& Tween::SetTimeMode(TimeMode mode) {
   return *this;
 }
 
-Tween& Tween::SetOwner(GameObject* owner) {
-  if (core_) {
-    core_->owner = Ref<GameObject>(owner);
-    core_->hasOwner = owner != nullptr;
-  }
+Tween& Tween::SetOwner(TweenOwner owner) {
+  if (core_) core_->owner = std::move(owner);
   return *this;
 }
 

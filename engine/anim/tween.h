@@ -4,14 +4,14 @@
 // through Tweens (tween_system.h); a Tween is a handle that stays safe to
 // keep after the tween has ended or its world is gone.
 //
-//   eng::Tweens::To(&alpha, 1.0f, 0.3f, eng::Ease::OutQuad)
-//       .SetOwner(&gameObject())  // killed, without callbacks, once the object is destroyed
-//       .OnComplete([this] { Hide(); });
+//   eng::Tweens::To(this, &alpha, 1.0f, 0.3f, eng::Ease::OutQuad)  // ends, without callbacks,
+//       .OnComplete([this] { Hide(); });                           // once `this` is destroyed
 #include <functional>
 #include <memory>
 
 #include "engine/anim/easing.h"
 #include "engine/anim/time_mode.h"
+#include "engine/anim/tween_owner.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -31,8 +31,8 @@ struct TweenCore {
   double delay = 0;
   Ease ease = Ease::Linear;
   TimeMode timeMode = TimeMode::Scaled;
-  Ref<GameObject> owner;
-  bool hasOwner = false;
+  TweenOwner owner;
+  bool wholeRun = false;  // survives scene loads without an owner
   long sceneLoad = 0;     // the world's scene load count when made
   long madeInFrame = 0;   // first moves in the frame after
   std::function<void()> onStart;
@@ -44,7 +44,9 @@ struct TweenCore {
   bool killed = false;
   bool nested = false;  // driven by a sequence, not on its own
 
-  bool OwnerGone() const { return hasOwner && !owner; }
+  bool OwnerGone() const { return owner.Gone(); }
+  /// Ends at a scene load: neither owned nor made for the whole run.
+  bool EndsWithScene() const { return !owner.IsSet() && !wholeRun; }
   bool Finished() const { return killed || completed; }
   /// Takes the start value and runs onStart.
   void Start();
@@ -65,11 +67,12 @@ class Tween {
   Tween& SetDelay(float seconds);
   /// Scaled (default) or real time. A tween inside a sequence follows the sequence's.
   Tween& SetTimeMode(TimeMode mode);
-  /// Ties the tween to `owner`: once the object is destroyed the tween ends
-  /// without calling anything. An unowned tween ends at the next scene load,
-  /// so its callbacks never reach a scene that is gone; tie tweens that must
-  /// outlive a load to a persistent object.
-  Tween& SetOwner(GameObject* owner);
+  /// Ties the tween to `owner` (an object or a component): once it is
+  /// destroyed the tween ends without calling anything. A tween on a value
+  /// always has one. An unowned timer ends at the next scene load, so its
+  /// callbacks never reach a scene that is gone; tie timers that must outlive
+  /// a load to a persistent object.
+  Tween& SetOwner(TweenOwner owner);
   Tween& OnStart(std::function<void()> fn);
   Tween& OnComplete(std::function<void()> fn);
 

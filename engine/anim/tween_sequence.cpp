@@ -109,11 +109,8 @@ TweenSequence& TweenSequence::SetTimeMode(TimeMode mode) {
   return *this;
 }
 
-TweenSequence& TweenSequence::SetOwner(GameObject* owner) {
-  if (core_) {
-    core_->owner = Ref<GameObject>(owner);
-    core_->hasOwner = owner != nullptr;
-  }
+TweenSequence& TweenSequence::SetOwner(TweenOwner owner) {
+  if (core_) core_->owner = std::move(owner);
   return *this;
 }
 

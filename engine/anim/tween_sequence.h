@@ -15,6 +15,7 @@
 
 #include "engine/anim/time_mode.h"
 #include "engine/anim/tween.h"
+#include "engine/anim/tween_owner.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -32,8 +33,7 @@ struct TweenSequenceCore {
   double duration = 0;
   double lastPlaced = 0;  // where Join puts the next tween
   TimeMode timeMode = TimeMode::Scaled;
-  Ref<GameObject> owner;
-  bool hasOwner = false;
+  TweenOwner owner;
   long sceneLoad = 0;
   long madeInFrame = 0;
 
@@ -42,7 +42,7 @@ struct TweenSequenceCore {
   bool completed = false;
   bool killed = false;
 
-  bool OwnerGone() const { return hasOwner && !owner; }
+  bool OwnerGone() const { return owner.Gone(); }
   bool Finished() const { return killed || completed; }
   /// Moves the timeline on by `dt`: starts, completions and callbacks that
   /// fall due run in time order (ties: in the order placed), then the running
@@ -63,7 +63,7 @@ class TweenSequence {
   TweenSequence& AppendCallback(std::function<void()> fn);
   TweenSequence& SetTimeMode(TimeMode mode);
   /// As Tween::SetOwner: ends without callbacks once `owner` is destroyed.
-  TweenSequence& SetOwner(GameObject* owner);
+  TweenSequence& SetOwner(TweenOwner owner);
 
   void Kill();
   bool IsActive() const { return core_ && !core_->Finished(); }

@@ -21,9 +21,11 @@ std::shared_ptr<TweenCore> TweenSystem::Make(float duration) {
   return core;
 }
 
-Tween TweenSystem::To(std::function<float()> getter, std::function<void(float)> setter, float target, float duration,
-                      Ease ease) {
+Tween TweenSystem::To(TweenOwner owner, std::function<float()> getter, std::function<void(float)> setter,
+                      float target, float duration, Ease ease) {
+  if (!owner.IsSet()) throw std::invalid_argument("TweenSystem::To: a tween on a value needs its owner");
   auto core = Make(duration);
+  core->owner = std::move(owner);
   core->getter = std::move(getter);
   core->setter = std::move(setter);
   core->to = target;
@@ -31,9 +33,20 @@ Tween TweenSystem::To(std::function<float()> getter, std::function<void(float)> 
   return Tween(core);
 }
 
-Tween TweenSystem::To(float* value, float target, float duration, Ease ease) {
+Tween TweenSystem::To(TweenOwner owner, float* value, float target, float duration, Ease ease) {
   if (!value) throw std::invalid_argument("TweenSystem::To: no value to tween");
-  return To([value] { return *value; }, [value](float v) { *value = v; }, target, duration, ease);
+  return To(std::move(owner), [value] { return *value; }, [value](float v) { *value = v; }, target, duration, ease);
+}
+
+Tween TweenSystem::ToForWholeRun(float* value, float target, float duration, Ease ease) {
+  if (!value) throw std::invalid_argument("TweenSystem::ToForWholeRun: no value to tween");
+  auto core = Make(duration);
+  core->getter = [value] { return *value; };
+  core->setter = [value](float v) { *value = v; };
+  core->to = target;
+  core->ease = ease;
+  core->wholeRun = true;
+  return Tween(core);
 }
 
 Tween TweenSystem::Delay(float seconds, std::function<void()> onComplete) {
@@ -53,11 +66,11 @@ TweenSequence TweenSystem::Sequence() {
 void TweenSystem::KillOwnedBy(const GameObject* owner) {
   if (!owner) return;
   for (auto& e : entries_) {
-    if (e.tween && e.tween->hasOwner && e.tween->owner.Get() == owner) e.tween->killed = true;
+    if (e.tween && e.tween->owner.BelongsTo(owner)) e.tween->killed = true;
     if (e.sequence) {
-      if (e.sequence->hasOwner && e.sequence->owner.Get() == owner) e.sequence->killed = true;
+      if (e.sequence->owner.BelongsTo(owner)) e.sequence->killed = true;
       for (auto& item : e.sequence->items)
-        if (item.tween && item.tween->hasOwner && item.tween->owner.Get() == owner) item.tween->killed = true;
+        if (item.tween && item.tween->owner.BelongsTo(owner)) item.tween->killed = true;
     }
   }
 }
@@ -101,7 +114,7 @@ void TweenSystem::BeforeUpdate(World& world) {
     if (e.tween) {
       TweenCore& t = *e.tween;
       if (t.nested || t.Finished()) continue;
-      if (t.OwnerGone() || (!t.hasOwner && t.sceneLoad != scene)) {
+      if (t.OwnerGone() || (t.EndsWithScene() && t.sceneLoad != scene)) {
         t.killed = true;
         continue;
       }
@@ -110,7 +123,7 @@ void TweenSystem::BeforeUpdate(World& world) {
     } else {
       TweenSequenceCore& s = *e.sequence;
       if (s.Finished()) continue;
-      if (s.OwnerGone() || (!s.hasOwner && s.sceneLoad != scene)) {
+      if (s.OwnerGone() || (!s.owner.IsSet() && s.sceneLoad != scene)) {
         s.killed = true;
         continue;
       }
@@ -132,10 +145,16 @@ TweenSystem& Current() {
 }
 }  // namespace
 
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float target, float duration, Ease ease) {
-  return Current().To(std::move(getter), std::move(setter), target, duration, ease);
+Tween To(TweenOwner owner, std::function<float()> getter, std::function<void(float)> setter, float target,
+         float duration, Ease ease) {
+  return Current().To(std::move(owner), std::move(getter), std::move(setter), target, duration, ease);
 }
-Tween To(float* value, float target, float duration, Ease ease) { return Current().To(value, target, duration, ease); }
+Tween To(TweenOwner owner, float* value, float target, float duration, Ease ease) {
+  return Current().To(std::move(owner), value, target, duration, ease);
+}
+Tween ToForWholeRun(float* value, float target, float duration, Ease ease) {
+  return Current().ToForWholeRun(value, target, duration, ease);
+}
 Tween Delay(float seconds, std::function<void()> onComplete) {
   return Current().Delay(seconds, std::move(onComplete));
 }

@@ -28,18 +28,23 @@ class TweenSystem : public FrameSystem {
   static TweenSystem& Of(World& world);
 
   /// Tweens the value read by `getter` and written by `setter` to `target`.
-  /// The start value is read when the tween starts (after its delay), so
-  /// tweens placed one after another on the same value chain.
-  Tween To(std::function<float()> getter, std::function<void(float)> setter, float target, float duration,
-           Ease ease = Ease::Linear);
-  /// Tweens `*value`. Tie the tween to the object that holds the float
-  /// (SetOwner), so it is never written after that object is gone.
-  Tween To(float* value, float target, float duration, Ease ease = Ease::Linear);
+  /// `owner` is the object or component they reach: once it is destroyed the
+  /// tween ends without touching them. The start value is read when the tween
+  /// starts (after its delay), so tweens placed one after another on the same
+  /// value chain.
+  Tween To(TweenOwner owner, std::function<float()> getter, std::function<void(float)> setter, float target,
+           float duration, Ease ease = Ease::Linear);
+  /// Tweens `*value`, which `owner` (an object or component) holds.
+  Tween To(TweenOwner owner, float* value, float target, float duration, Ease ease = Ease::Linear);
+  /// Tweens a value that outlives every scene (a static, the world's own
+  /// state); the tween is not ended by scene loads.
+  Tween ToForWholeRun(float* value, float target, float duration, Ease ease = Ease::Linear);
   /// A timer: `onComplete` runs `seconds` from now (at least kMinTweenDuration).
   Tween Delay(float seconds, std::function<void()> onComplete = {});
   TweenSequence Sequence();
 
-  /// Ends every tween and sequence tied to `owner`, without callbacks.
+  /// Ends every tween and sequence tied to `owner` or one of its components,
+  /// without callbacks.
   void KillOwnedBy(const GameObject* owner);
   void KillAll();
   /// Tweens and sequences that have not ended (pieces of a sequence not counted).
@@ -61,9 +66,10 @@ class TweenSystem : public FrameSystem {
 
 /// Tweens in the current world (World::Current()); see TweenSystem.
 namespace Tweens {
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float target, float duration,
-         Ease ease = Ease::Linear);
-Tween To(float* value, float target, float duration, Ease ease = Ease::Linear);
+Tween To(TweenOwner owner, std::function<float()> getter, std::function<void(float)> setter, float target,
+         float duration, Ease ease = Ease::Linear);
+Tween To(TweenOwner owner, float* value, float target, float duration, Ease ease = Ease::Linear);
+Tween ToForWholeRun(float* value, float target, float duration, Ease ease = Ease::Linear);
 Tween Delay(float seconds, std::function<void()> onComplete = {});
 TweenSequence Sequence();
 void KillOwnedBy(const GameObject* owner);

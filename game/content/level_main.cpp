@@ -106,12 +106,12 @@ void WireButtons(GUIManager& gui, PlayerControlManager& pcm, const LaunchUI& lau
   hud.pauseBtn->onClick.Subscribe([g = &gui, p = &pcm] {
     g->showPause();
     p->DisActiveFill();
-  }, &gui);
+  }, &gui, &pcm);
   pause.btnResume->onClick.Subscribe([g = &gui, p = &pcm, s = pause.settings] {
     s->SavePrefs();  // the panel's save control
     g->hidePause();
     p->ReActiveFill();
-  }, &gui);
+  }, &gui, &pcm, pause.settings);
   pause.btnMenu->onClick.Subscribe([g = &gui] { g->ClickToMenu(); }, &gui);
 
   ScoreEndGame* panel = end.panel;
@@ -120,7 +120,7 @@ void WireButtons(GUIManager& gui, PlayerControlManager& pcm, const LaunchUI& lau
     panel->HideAnimation();
     panel->ResetDoubleCoinText();
     panel->DisableParticle();
-  }, &gui);
+  }, &gui, panel);
   end.btnMenu->onClick.Subscribe([g = &gui] { g->ClickToMenu(); }, &gui);
   end.btnDoubleCoin->onClick.Subscribe([panel] { panel->DoubleCoinCall(); }, panel);
   if (auto* rate = end.likeObject->GetComponent<eng::UIButton>())

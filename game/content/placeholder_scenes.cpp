@@ -24,7 +24,7 @@ void BuildPlaceholder(eng::World& w, const std::string& name) {
   auto* back = MakeLocalizedButton(w, canvas, "btnHome", Anchor::At(0.5f, 0.35f), {0, 0}, {360, 120}, "common_back",
                                    palette::kBlue, 44);
   eng::World* world = &w;
-  back->onClick.Subscribe([world] { world->LoadScene("Home"); });
+  back->onClick.Subscribe([world] { world->LoadScene("Home"); }, back);
 }
 
 }  // namespace

@@ -12,9 +12,7 @@
 namespace Qaz {
 
 eng::Tween Util::Tween(float duration, Callback onStart, Callback onComplete) {
-  auto value = std::make_shared<float>(0.0f);
-  eng::Tween t = eng::Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f,
-                                 std::max(duration, eng::kMinTweenDuration));
+  eng::Tween t = eng::Tweens::Delay(std::max(duration, eng::kMinTweenDuration));
   if (onStart) t.OnStart(std::move(onStart));
   if (onComplete) t.OnComplete(std::move(onComplete));
   return t;

@@ -17,6 +17,7 @@ constexpr float kDt = 1 / 64.0f;
 
 struct TweenTest : ::testing::Test {
   eng::World world;
+  eng::GameObject* values = world.CreateObject("values");  // owns the tests' local floats
   void Frames(int n, float dt = kDt) {
     for (int i = 0; i < n; ++i) world.Frame(dt);
   }
@@ -49,7 +50,7 @@ TEST_F(TweenTest, TweenReachesItsTargetExactlyAtTheEndAndCompletesOnce) {
     int starts = 0, completes = 0;
     long startFrame = 0, completeFrame = 0;
     const long made = frame();
-    auto tween = eng::Tweens::To(&value, 0.7f, 0.5f, ease)
+    auto tween = eng::Tweens::To(values, &value, 0.7f, 0.5f, ease)
                      .OnStart([&] { ++starts, startFrame = frame(); })
                      .OnComplete([&] { ++completes, completeFrame = frame(); });
     Frames(31);
@@ -75,8 +76,9 @@ TEST_F(TweenTest, TimersEndInTheFrameTheirTimeIsReached) {
   };
   float x = 0;
   const Case cases[] = {
-      {"tween", [&](auto done) { return eng::Tweens::To(&x, 1, 0.5f).OnComplete(done); }, 32},
-      {"delayed tween", [&](auto done) { return eng::Tweens::To(&x, 1, 0.5f).SetDelay(0.25f).OnComplete(done); }, 48},
+      {"tween", [&](auto done) { return eng::Tweens::To(values, &x, 1, 0.5f).OnComplete(done); }, 32},
+      {"delayed tween",
+       [&](auto done) { return eng::Tweens::To(values, &x, 1, 0.5f).SetDelay(0.25f).OnComplete(done); }, 48},
       {"delay", [&](auto done) { return eng::Tweens::Delay(0.5f, done); }, 32},
       {"uneven delay", [&](auto done) { return eng::Tweens::Delay(0.3f, done); }, 20},
   };
@@ -109,8 +111,8 @@ TEST_F(TweenTest, DurationIsAtLeastOneHundredth) {
 TEST_F(TweenTest, UnscaledTweenRunsAtTimeScaleZeroAndScaledOneWaits) {
   world.time.timeScale = 0;
   float scaled = 0, unscaled = 0;
-  eng::Tweens::To(&scaled, 1, 0.5f);
-  eng::Tweens::To(&unscaled, 1, 0.5f).SetTimeMode(eng::TimeMode::Unscaled);
+  eng::Tweens::To(values, &scaled, 1, 0.5f);
+  eng::Tweens::To(values, &unscaled, 1, 0.5f).SetTimeMode(eng::TimeMode::Unscaled);
   Frames(16);
   EXPECT_EQ(scaled, 0);
   EXPECT_FLOAT_EQ(unscaled, 0.5f);
@@ -124,9 +126,9 @@ TEST_F(TweenTest, SequencePlacesAppendedAndJoinedPiecesInOrder) {
     float x = 0, y = 0;
     auto mark = [&](std::string what) { return [&log, what] { log.push_back(what); }; };
     auto seq = eng::Tweens::Sequence();
-    seq.Append(eng::Tweens::To(&x, 1, 0.5f).OnStart(mark("A+")).OnComplete(mark("A-")))
-        .Append(eng::Tweens::To(&x, 0, 0.25f).OnStart(mark("B+")).OnComplete(mark("B-")))
-        .Join(eng::Tweens::To(&y, 1, 0.5f).OnStart(mark("C+")).OnComplete(mark("C-")))
+    seq.Append(eng::Tweens::To(values, &x, 1, 0.5f).OnStart(mark("A+")).OnComplete(mark("A-")))
+        .Append(eng::Tweens::To(values, &x, 0, 0.25f).OnStart(mark("B+")).OnComplete(mark("B-")))
+        .Join(eng::Tweens::To(values, &y, 1, 0.5f).OnStart(mark("C+")).OnComplete(mark("C-")))
         .AppendInterval(0.25f)
         .AppendCallback(mark("D"));
     EXPECT_FLOAT_EQ(seq.duration(), 1.25f);
@@ -151,9 +153,9 @@ TEST_F(TweenTest, PiecesCannotBePlacedOnceRunning) {
   float x = 0, z = 0;
   auto seq = eng::Tweens::Sequence();
   seq.AppendInterval(0.5f);
-  auto lone = eng::Tweens::To(&x, 1, 0.5f);
+  auto lone = eng::Tweens::To(values, &x, 1, 0.5f);
   Frames(1);
-  seq.Append(eng::Tweens::To(&z, 5, 0.5f)).AppendInterval(1);
+  seq.Append(eng::Tweens::To(values, &z, 5, 0.5f)).AppendInterval(1);
   auto late = eng::Tweens::Sequence();
   late.Append(lone);  // already running on its own, so it stays that way
   EXPECT_FLOAT_EQ(seq.duration(), 0.5f);
@@ -176,12 +178,11 @@ TEST_F(TweenTest, TweenEndsWithoutCallbacksWhenItsOwnerGoesOrItIsKilled) {
     eng::GameObject* owner = world.CreateObject("banner");
     auto* holder = owner->AddComponent<Holder>();
     int writes = 0, completes = 0;
-    auto tween = eng::Tweens::To([holder] { return holder->alpha; },
+    auto tween = eng::Tweens::To(holder, [holder] { return holder->alpha; },
                                  [holder, &writes](float v) { holder->alpha = v, ++writes; }, 1, 0.5f)
-                     .SetOwner(owner)
                      .OnComplete([&] { ++completes; });
     auto seq = eng::Tweens::Sequence().SetOwner(owner);
-    seq.Append(eng::Tweens::To(&holder->alpha, 0, 0.5f)).AppendCallback([&] { ++completes; });
+    seq.Append(eng::Tweens::To(holder, &holder->alpha, 0, 0.5f)).AppendCallback([&] { ++completes; });
     Frames(10);
     ASSERT_EQ(writes, 10);
     if (way == "destroyed") world.Destroy(owner);
@@ -200,6 +201,18 @@ TEST_F(TweenTest, TweenEndsWithoutCallbacksWhenItsOwnerGoesOrItIsKilled) {
   EXPECT_EQ(eng::TweenSystem::Of(world).ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, TweenOnAComponentsValueEndsWhenOnlyTheComponentIsRemoved) {
+  eng::GameObject* banner = world.CreateObject("banner");
+  auto* holder = banner->AddComponent<Holder>();
+  auto tween = eng::Tweens::To(holder, &holder->alpha, 1, 0.5f);
+  Frames(4);
+  banner->DestroyComponent(holder);
+  Frames(40);  // ASan reports a write into the freed component
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_FALSE(tween.IsComplete());
+  EXPECT_THROW(eng::Tweens::To(static_cast<eng::GameObject*>(nullptr), &holder->alpha, 1, 0.5f), std::invalid_argument);
+}
+
 TEST_F(TweenTest, UnownedTweenEndsWithItsSceneAndOwnedOneCarriesOn) {
   world.RegisterScene("Home", 1, [](eng::World&) {});
   world.RegisterScene("Main", 2, [](eng::World&) {});
@@ -209,11 +222,15 @@ TEST_F(TweenTest, UnownedTweenEndsWithItsSceneAndOwnedOneCarriesOn) {
   int unowned = 0, owned = 0;
   eng::Tweens::Delay(0.5f, [&] { ++unowned; });
   eng::Tweens::Delay(0.5f, [&] { ++owned; }).SetOwner(keeper);
+  static float volume = 0;  // outlives every scene
+  volume = 0;
+  eng::Tweens::ToForWholeRun(&volume, 1, 0.5f);
   Frames(5);
   world.LoadScene("Main");
   Frames(60);
   EXPECT_EQ(unowned, 0);
   EXPECT_EQ(owned, 1);
+  EXPECT_EQ(volume, 1);
 }
 
 }  // namespace

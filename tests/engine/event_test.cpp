@@ -19,20 +19,43 @@ TEST(Event, HandlersOfDestroyedOwnersAreNeverCalled) {
   world.LoadSceneNow("Level");
   world.LoadSceneNow("Other");
   int unowned = 0;
-  launched.Subscribe([&](int v) { unowned += v; });
+  launched.SubscribeForWholeRun([&](int v) { unowned += v; });
   launched.Invoke(2);
   EXPECT_EQ(unowned, 2);
   EXPECT_EQ(launched.Count(), 1u);
+}
+
+TEST(Event, HandlerGoesWithAnyOfItsOwnersAndNeedsOne) {
+  // A button wired to a panel that also drives a second controller: once the
+  // controller is gone the handler must not run, although the panel lives on.
+  eng::World world;
+  eng::Event<> clicked;
+  auto* panel = world.CreateObject("panel")->AddComponent<eng::Component>();
+  auto* controller = world.CreateObject("controller")->AddComponent<eng::Component>();
+  auto* state = world.CreateObject("state");
+  int calls = 0;
+  clicked.Subscribe([&calls, controller] { ++calls, (void)controller->enabled(); }, panel, controller, state);
+  clicked.Invoke();
+  EXPECT_EQ(calls, 1);
+  world.Destroy(&controller->gameObject());
+  world.Frame(1 / 64.0f);
+  clicked.Invoke();  // ASan reports a read of the freed controller
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(clicked.Count(), 0u);
+
+  const eng::Component* none = nullptr;
+  EXPECT_THROW(clicked.Subscribe([] {}, panel, none), std::invalid_argument);
+  EXPECT_EQ(clicked.Count(), 0u);
 }
 
 TEST(Event, HandlersMayUnsubscribeThemselvesWhileRaised) {
   eng::Event<> e;
   int a = 0, b = 0;
   int idA = 0;
-  idA = e.Subscribe([&] {
+  idA = e.SubscribeForWholeRun([&] {
     ++a;
     e.Unsubscribe(idA);
-    e.Subscribe([&] { ++b; });  // added during the call: runs next time
+    e.SubscribeForWholeRun([&] { ++b; });  // added during the call: runs next time
   });
   e.Invoke();
   EXPECT_EQ(a, 1);

@@ -48,7 +48,7 @@ TEST(LocalGameServices, TheRuntimeRaisesItsEventOnceFromPoll) {
   eng::DevLog log;
   eng::LocalGameServices gs("", log);
   int raised = 0;
-  gs.runtimeInitialized.Subscribe([&] { ++raised; });
+  gs.runtimeInitialized.SubscribeForWholeRun([&] { ++raised; });
   gs.InitializeRuntime();
   gs.InitializeRuntime();
   EXPECT_EQ(raised, 0);

@@ -90,7 +90,7 @@ TEST(ParticleSystem, CollisionsReportWhereAParticleEntersASolidCollider) {
   ps->startSpeed = {4, 4};
   ps->startLifetime = {5, 5};
   std::vector<eng::ParticleCollision> hits;
-  ps->onParticleCollision.Subscribe([&](const eng::ParticleCollision& h) { hits.push_back(h); });
+  ps->onParticleCollision.SubscribeForWholeRun([&](const eng::ParticleCollision& h) { hits.push_back(h); });
   for (int i = 0; i < 64 && hits.empty(); ++i) w.Frame(kDt);
   ASSERT_EQ(hits.size(), 5u);
   for (auto& h : hits) {

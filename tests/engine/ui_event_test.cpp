@@ -11,9 +11,9 @@ struct UIEventTest : uitest::UIScene {
   std::vector<std::string> log;
   void Watch(eng::UIButton* b) {
     const std::string name = b->gameObject().name;
-    b->onPointerDown.Subscribe([this, name] { log.push_back(name + ".down"); });
-    b->onPointerUp.Subscribe([this, name] { log.push_back(name + ".up"); });
-    b->onClick.Subscribe([this, name] { log.push_back(name + ".click"); });
+    b->onPointerDown.SubscribeForWholeRun([this, name] { log.push_back(name + ".down"); });
+    b->onPointerUp.SubscribeForWholeRun([this, name] { log.push_back(name + ".up"); });
+    b->onClick.SubscribeForWholeRun([this, name] { log.push_back(name + ".click"); });
   }
   std::vector<std::string> HitNames(Vec2 at) {
     std::vector<std::string> names;
@@ -116,7 +116,7 @@ TEST_F(UIEventTest, ToggleFlipsOnClickAndReportsChanges) {
   check->raycastTarget = false;
   toggle->SetCheckmark(check);
   std::vector<bool> changes;
-  toggle->onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+  toggle->onValueChanged.SubscribeForWholeRun([&](bool on) { changes.push_back(on); });
   EXPECT_FALSE(check->enabled());
 
   Tap({50, 50});
@@ -143,7 +143,7 @@ TEST_F(UIEventTest, SliderFollowsPressAndDrag) {
   fill->anchorMax = {0, 1};
   slider->SetFillRect(fill);
   std::vector<float> values;
-  slider->onValueChanged.Subscribe([&](float v) { values.push_back(v); });
+  slider->onValueChanged.SubscribeForWholeRun([&](float v) { values.push_back(v); });
 
   Push(InputEvent::Kind::PointerDown, {150, 20});
   Frame();
@@ -217,7 +217,7 @@ TEST_F(UIEventTest, InputFieldTakesTypedTextWhileFocused) {
   field->SetPlaceholder(hint);
   field->characterLimit = 5;
   std::vector<std::string> ended;
-  field->onEndEdit.Subscribe([&](const std::string& t) { ended.push_back(t); });
+  field->onEndEdit.SubscribeForWholeRun([&](const std::string& t) { ended.push_back(t); });
 
   events->ReceiveText("ignored");  // not focused yet
   EXPECT_EQ(field->text(), "");

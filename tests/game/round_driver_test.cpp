@@ -80,7 +80,7 @@ TEST_F(RoundDriver, LaunchMomentumIsTwiceDirectionPowerRatio) {
 
 TEST_F(RoundDriver, OnFinishRunsOncePerLaunchAndIsClearedAfter) {
   int calls = 0;
-  PlayerControlManager::OnFinish.Subscribe([&] { ++calls; });
+  PlayerControlManager::OnFinish.SubscribeForWholeRun([&] { ++calls; });
   pcm().OnStartPress();
   Frames(10);
   pcm().OnFinishPress();

@@ -27,15 +27,15 @@ TEST_F(AdsFlow, OneCloseGrantsEveryPendingFlagInTheFixedOrder) {
   int coinsAtCoupon = -1, numOpenAtVane = -1;
   const int startCoins = CoinManager::coin;
   int subs[] = {
-      DataManager::Discount2OwnUpdated.Subscribe([&](int) {
+      DataManager::Discount2OwnUpdated.SubscribeForWholeRun([&](int) {
         order.push_back("coupon");
         coinsAtCoupon = CoinManager::coin;
       }),
-      DataManager::VaneBambooUpdated.Subscribe([&](int) {
+      DataManager::VaneBambooUpdated.SubscribeForWholeRun([&](int) {
         order.push_back("vane");
         numOpenAtVane = store().GetInt("numOpen");
       }),
-      DataManager::MagnetUpdated.Subscribe([&](int) { order.push_back("magnet"); }),
+      DataManager::MagnetUpdated.SubscribeForWholeRun([&](int) { order.push_back("magnet"); }),
   };
   // Set in the reverse of the grant order, so the order is the controller's.
   GUIManagerPVP::isDoublePVP = true;

@@ -94,7 +94,7 @@ TEST(DataManager, ASecondCopyInALaterSceneLeavesTheFirstInCharge) {
   EXPECT_EQ(world->FindObjectsOfType<DataManager>(true).size(), 1u);
 
   int events = 0;
-  int id = DataManager::MagnetUpdated.Subscribe([&](int) { ++events; });
+  int id = DataManager::MagnetUpdated.SubscribeForWholeRun([&](int) { ++events; });
   DataManager::Instance->RemoveMagnet(1);
   DataManager::MagnetUpdated.Unsubscribe(id);
   EXPECT_EQ(events, 1);
@@ -138,7 +138,7 @@ TEST(DataManager, EachCounterStoresUnderItsKeyAndRaisesItsEvent) {
   DataManager* dm = StartDataManager(*world);
   for (const Case& c : cases) {
     std::vector<int> seen;
-    int id = c.event->Subscribe([&](int v) { seen.push_back(v); });
+    int id = c.event->SubscribeForWholeRun([&](int v) { seen.push_back(v); });
     (dm->*c.add)(3);
     if (c.remove) (dm->*c.remove)(1);
     c.event->Unsubscribe(id);
@@ -151,7 +151,7 @@ TEST(DataManager, EachCounterStoresUnderItsKeyAndRaisesItsEvent) {
   }
 
   std::vector<float> flights;
-  int id = DataManager::TimeFlyingUpdated.Subscribe([&](float v) { flights.push_back(v); });
+  int id = DataManager::TimeFlyingUpdated.SubscribeForWholeRun([&](float v) { flights.push_back(v); });
   dm->AddTimeFlying(2);
   dm->RemoveTimeFlying(0.5f);
   DataManager::TimeFlyingUpdated.Unsubscribe(id);

@@ -61,17 +61,16 @@ void TweenSprite::RunSteps() {
   }).SetOwner(self);
 
   if (step.easeFade)
-    if (auto* g = cg.Get()) tweensOf.To(&g->alpha, step.alpha, step.duration, *step.easeFade).SetOwner(self);
+    if (auto* g = cg.Get()) tweensOf.To(g, &g->alpha, step.alpha, step.duration, *step.easeFade);
   if (step.easeScale)
-    tweensOf.To([self] { return self->localScale.x; }, [self](float s) { self->localScale = {s, s}; }, step.scale,
-                step.duration, *step.easeScale)
-        .SetOwner(self);
+    tweensOf.To(self, [self] { return self->localScale.x; }, [self](float s) { self->localScale = {s, s}; },
+                step.scale, step.duration, *step.easeScale);
   if (step.easeRotation)
-    tweensOf.To(&self->localRotation, step.rotation, step.duration, *step.easeRotation).SetOwner(self);
+    tweensOf.To(self, &self->localRotation, step.rotation, step.duration, *step.easeRotation);
   if (step.easeMove)
     if (auto* rect = self->GetComponent<eng::UIRect>()) {
-      tweensOf.To(&rect->anchoredPosition.x, step.anchorPos.x, step.duration, *step.easeMove).SetOwner(self);
-      tweensOf.To(&rect->anchoredPosition.y, step.anchorPos.y, step.duration, *step.easeMove).SetOwner(self);
+      tweensOf.To(rect, &rect->anchoredPosition.x, step.anchorPos.x, step.duration, *step.easeMove);
+      tweensOf.To(rect, &rect->anchoredPosition.y, step.anchorPos.y, step.duration, *step.easeMove);
     }
   ++index;
 }
