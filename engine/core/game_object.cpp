@@ -151,7 +151,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::DestroyComponent(Component* component) {
   if (!component || &component->gameObject() != this) return;
-  world_->pendingComponentDestroy_.push_back({this, component});
+  world_->pendingComponentDestroy_.push_back(Ref<Component>(component));
 }
 
 }  // namespace eng

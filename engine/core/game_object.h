@@ -114,7 +114,8 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  /// Removes one component at the end of the frame.
+  /// Removes one component at the end of the frame (nothing happens if it has
+  /// gone with its object by then).
   void DestroyComponent(Component* component);
 
  private:
@@ -137,6 +138,8 @@ class GameObject {
   bool destroyPending_ = false;
   bool persistent_ = false;
   bool building_ = false;  // inside a scene or template builder: hooks wait
+  bool dying_ = false;     // in a tree being destroyed, its hooks not yet run: nothing is created under it
+  bool destroyHooksRun_ = false;  // told it is destroyed; freed with its tree
   long serial_ = 0;        // creation order, for stable finds
   Lifetime lifetime_;
 };

@@ -12,10 +12,18 @@
 //     co_await eng::WaitUntil([&] { return done; });
 //     co_await OtherSequence();          // runs a nested sequence to its end
 //   }
+//
+// A sequence made by a member function of a component (or an object) belongs
+// to it as well: once that component is destroyed the sequence ends there. A
+// caller awaiting it goes on as if it had returned.
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/ref.h"
 
 namespace eng {
 
@@ -29,6 +37,30 @@ class Sequence {
     SequenceState* state = nullptr;
     std::coroutine_handle<promise_type> parent;  // set while nested
     std::exception_ptr error;
+    std::weak_ptr<LifeToken> callee;  // the component or object whose member made it
+    bool hasCallee = false;
+
+    promise_type() = default;
+    // A member coroutine's promise is given the object first.
+    template <class Self, class... Rest>
+    explicit promise_type(Self& self, Rest&...) {
+      TieTo(self);
+    }
+    template <class T>
+    void TieTo(T& self) {
+      if constexpr (std::is_pointer_v<T>) {
+        if (self) TieTo(*self);
+      } else if constexpr (requires { self.LifetimeToken(); }) {
+        callee = self.LifetimeToken();
+        hasCallee = true;
+      }
+    }
+    bool CalleeGone() const {
+      if (!hasCallee) return false;
+      auto t = callee.lock();
+      return !t || !t->alive;
+    }
+
     Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

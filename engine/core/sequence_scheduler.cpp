@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/debug_log.h"
+
 namespace eng {
 
 // --- awaiters ---------------------------------------------------------------
@@ -130,6 +132,24 @@ void SequenceScheduler::Collect() {
   std::erase_if(states_, [](const std::unique_ptr<SequenceState>& s) { return s->dead && !s->running && !s->current; });
 }
 
+bool SequenceScheduler::EndGoneCallees(SequenceState& s) {
+  // The outermost nested sequence whose component is gone ends, with all it awaits.
+  Sequence::Handle cut;
+  for (Sequence::Handle h = s.current; h; h = h.promise().parent)
+    if (h.promise().CalleeGone()) cut = h;
+  if (!cut) return false;
+  DebugLogOnce("sequence", "a sequence ended early because the component that made it is gone");
+  Sequence::Handle caller = cut.promise().parent;
+  for (Sequence::Handle h = s.current; h != caller;) {
+    Sequence::Handle parent = h.promise().parent;
+    h.destroy();
+    h = parent;
+  }
+  s.current = caller;
+  if (!caller) s.dead = true;
+  return caller != nullptr;
+}
+
 template <class Pred>
 void SequenceScheduler::ResumeWhere(Pred ready) {
   // Sequences started while this pass runs wait for the next pass.
@@ -137,7 +157,8 @@ void SequenceScheduler::ResumeWhere(Pred ready) {
   for (size_t i = 0; i < count; ++i) {
     SequenceState& s = *states_[i];
     if (s.dead || s.running || !s.current) continue;
-    if (ready(s.wait)) Resume(s);
+    // A wait of a gone component is never checked: its condition may read it.
+    if (EndGoneCallees(s) || (!s.dead && ready(s.wait))) Resume(s);
   }
   Collect();
 }

@@ -48,6 +48,7 @@ class SequenceScheduler {
 
  private:
   void Resume(SequenceState& s);
+  bool EndGoneCallees(SequenceState& s);
   void Kill(SequenceState& s);
   void Collect();
   template <class Pred>

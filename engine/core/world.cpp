@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/debug_log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -24,12 +25,16 @@ World::World(WorldOptions options) : options_(options), sequences_(time) {
 
 World::~World() {
   sequences_.StopAll();
+  tearingDown_ = true;  // hooks may not create objects now
   // Tear down objects before the services they may use in OnDestroy.
   for (auto& o : objects_) o->destroyPending_ = true;
-  for (auto& o : objects_) {
-    if (o->parent_ == nullptr) {
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (o->parent_ == nullptr) roots.push_back(o.get());
+  for (GameObject* rootObject : roots) {
+    {
       // Components are told in the usual order; nothing is freed yet.
-      std::vector<GameObject*> stack{o.get()};
+      std::vector<GameObject*> stack{rootObject};
       while (!stack.empty()) {
         GameObject* cur = stack.back();
         stack.pop_back();
@@ -61,7 +66,15 @@ void World::SetStore(std::unique_ptr<KeyValueStore> store) { store_ = std::move(
 
 // --- objects -----------------------------------------------------------------
 
+bool World::RefuseCreation(const GameObject* parent) const {
+  if (tearingDown_) return true;
+  if (!parent || !(parent->dying_ || parent->destroyHooksRun_)) return false;
+  DebugLogOnce("create", "an object was not created because its parent is being destroyed");
+  return true;
+}
+
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  if (RefuseCreation(parent)) return nullptr;
   auto owned = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* o = owned.get();
   o->serial_ = ++nextSerial_;
@@ -103,6 +116,7 @@ void World::CreateComponents(GameObject& object) {
 
 void World::PropagateActive(GameObject& object, bool nowActive) {
   if (object.building_) return;
+  if (nowActive && object.destroyHooksRun_) return;  // told it is gone: never switched on again
   if (nowActive) {
     CreateComponents(object);
   } else {
@@ -134,6 +148,7 @@ void World::EndBuild() {
 }
 
 GameObject* World::Build(std::string name, const std::function<void(GameObject&)>& builder, GameObject* parent) {
+  if (RefuseCreation(parent)) return nullptr;
   BeginBuild();
   GameObject* root = CreateObject(std::move(name), parent);
   try {
@@ -154,7 +169,7 @@ void World::Destroy(GameObject* object, float delaySeconds) {
   }
   if (object->destroyPending_) return;
   object->destroyPending_ = true;
-  pendingDestroy_.push_back(object);
+  pendingDestroy_.push_back(object->ref());
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -162,63 +177,100 @@ void World::DontDestroyOnLoad(GameObject* object) {
   object->root()->persistent_ = true;
 }
 
-void World::DestroyNow(GameObject& object) {
-  // Children go with their parent; tell everything first, then free.
-  std::vector<GameObject*> tree;
-  std::vector<GameObject*> stack{&object};
+namespace {
+
+// The tree under `top` as it stands: parents before children, in sibling order.
+void AppendTree(GameObject* top, std::vector<GameObject*>& out) {
+  std::vector<GameObject*> stack{top};
   while (!stack.empty()) {
     GameObject* cur = stack.back();
     stack.pop_back();
-    tree.push_back(cur);
-    for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
+    out.push_back(cur);
+    const auto& kids = cur->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
   }
-  if (object.activeInHierarchy()) {
-    object.activeSelf_ = false;
-    PropagateActive(object, false);
+}
+
+}  // namespace
+
+void World::DestroyNow(GameObject& top) {
+  // Phase one: mark the tree as it stands, so nothing is created under it, and
+  // tell it, parents first. Hooks may move objects: each one is checked when
+  // its turn comes. One no longer under a told object lives on; whatever
+  // sits under a told object by the end goes with it.
+  std::vector<GameObject*> queue;
+  AppendTree(&top, queue);
+  for (GameObject* o : queue) o->dying_ = o->destroyPending_ = true;
+  std::vector<GameObject*> told;
+  auto underTold = [](const GameObject* o) {
+    for (const GameObject* p = o->parent_; p; p = p->parent_)
+      if (p->destroyHooksRun_) return true;
+    return false;
+  };
+  for (size_t i = 0; i < queue.size(); ++i) {
+    GameObject* o = queue[i];
+    if (!o->destroyHooksRun_ && o->dying_) {
+      if (o != &top && !underTold(o)) {
+        o->dying_ = o->destroyPending_ = false;  // moved out before its turn
+      } else {
+        if (o->activeInHierarchy()) {
+          o->activeSelf_ = false;
+          PropagateActive(*o, false);
+        }
+        o->dying_ = false;
+        o->destroyHooksRun_ = true;
+        told.push_back(o);
+        sequences_.StopOwnedBy(o);
+        for (size_t c = 0; c < o->components_.size(); ++c)
+          if (o->components_[c]->created_) o->components_[c]->OnDestroy();
+      }
+    }
+    if (i + 1 == queue.size()) {
+      // Phase two: the trees as the hooks left them. Objects moved in are
+      // marked and told too, until nothing new turns up.
+      std::vector<GameObject*> now;
+      for (GameObject* t : told) AppendTree(t, now);
+      for (GameObject* n : now)
+        if (!n->destroyHooksRun_ && !n->dying_) {
+          n->dying_ = n->destroyPending_ = true;
+          queue.push_back(n);
+        }
+    }
   }
-  for (GameObject* o : tree) {
-    sequences_.StopOwnedBy(o);
-    o->destroyPending_ = true;
-    for (size_t i = 0; i < o->components_.size(); ++i)
-      if (o->components_[i]->created_) o->components_[i]->OnDestroy();
+  // Free every told object, wherever the hooks put it.
+  for (GameObject* o : told)
+    if (o->parent_ && !o->parent_->destroyHooksRun_) o->DetachFromParent();
+  for (GameObject* o : told) o->children_.clear();
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->destroyHooksRun_; });
+}
+
+void World::RemoveComponentNow(Component& comp) {
+  if (comp.enableCalled_) {
+    comp.enableCalled_ = false;
+    comp.OnDisable();
   }
-  object.DetachFromParent();
-  for (GameObject* o : tree) o->children_.clear();
-  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
-    return std::find(tree.begin(), tree.end(), p.get()) != tree.end();
-  });
+  sequences_.StopStartedBy(&comp);
+  if (comp.created_) comp.OnDestroy();
+  auto& cs = comp.object_->components_;
+  auto it = std::find_if(cs.begin(), cs.end(), [&comp](auto& p) { return p.get() == &comp; });
+  if (it != cs.end()) cs.erase(it);
 }
 
 void World::FlushDestroyed() {
-  for (auto& d : delayedDestroy_)
-    if (GameObject* o = d.object.Get(); o && time.time >= d.at) Destroy(o);
-  std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) { return !d.object || d.object->destroyPending_; });
+  for (size_t i = 0; i < delayedDestroy_.size(); ++i)
+    if (GameObject* o = delayedDestroy_[i].object.Get(); o && time.time >= delayedDestroy_[i].at) Destroy(o);
+  std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) { return !d.object || time.time >= d.at; });
 
-  if (!pendingComponentDestroy_.empty()) {
-    auto list = std::move(pendingComponentDestroy_);
+  // Hooks may ask for more; requests whose target has gone meanwhile are skipped.
+  while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
+    auto components = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
-    for (auto [obj, comp] : list) {
-      auto& cs = obj->components_;
-      auto it = std::find_if(cs.begin(), cs.end(), [comp](auto& p) { return p.get() == comp; });
-      if (it == cs.end()) continue;
-      if (comp->enableCalled_) {
-        comp->enableCalled_ = false;
-        comp->OnDisable();
-      }
-      sequences_.StopStartedBy(comp);
-      if (comp->created_) comp->OnDestroy();
-      cs.erase(std::find_if(cs.begin(), cs.end(), [comp](auto& p) { return p.get() == comp; }));
-    }
-  }
-
-  while (!pendingDestroy_.empty()) {
-    auto list = std::move(pendingDestroy_);
+    for (auto& c : components)
+      if (Component* comp = c.Get()) RemoveComponentNow(*comp);
+    auto objects = std::move(pendingDestroy_);
     pendingDestroy_.clear();
-    for (GameObject* o : list) {
-      // Skip objects already freed with a destroyed ancestor.
-      bool live = std::any_of(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
-      if (live) DestroyNow(*o);
-    }
+    for (auto& ref : objects)
+      if (GameObject* o = ref.Get(); o && !o->destroyHooksRun_) DestroyNow(*o);
   }
 }
 
@@ -292,7 +344,8 @@ void World::LoadSceneNow(std::string_view name) {
   for (auto& o : objects_)
     if (!o->parent_ && !o->root()->persistent_) Destroy(o.get());
   FlushDestroyed();
-  delayedDestroy_.clear();
+  // Timed destroys of the persistent objects carry over; the rest went with the scene.
+  std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return !d.object; });
 
   activeScene_ = sceneName;
   ++sceneLoadCount_;
@@ -314,12 +367,14 @@ void World::RegisterTemplate(std::string name, TemplateBuilder builder) { templa
 
 bool World::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
-GameObject* World::Instantiate(std::string_view templateName, Vec2 position, float rotationDeg, GameObject* parent) {
+GameObject* World::Instantiate(std::string_view templateName, Vec2 position, float rotationDeg, GameObject* parent,
+                               const std::function<void(GameObject& root)>& configure) {
   auto it = templates_.find(templateName);
   if (it == templates_.end()) {
     std::fprintf(stderr, "Instantiate: no template named '%.*s'\n", int(templateName.size()), templateName.data());
     return nullptr;
   }
+  if (RefuseCreation(parent)) return nullptr;
   TemplateBuilder builder = it->second;
   BeginBuild();
   GameObject* root = CreateObject(std::string(templateName) + "(Clone)", parent);
@@ -328,6 +383,7 @@ GameObject* World::Instantiate(std::string_view templateName, Vec2 position, flo
     root->name = std::string(templateName) + "(Clone)";
     root->SetRotation(rotationDeg);
     root->SetPosition(position);
+    if (configure) configure(*root);
   } catch (...) {
     EndBuild();
     throw;

@@ -77,8 +77,16 @@ class World {
   }
 
   // --- Objects ---------------------------------------------------------------
+  /// A new object, last child of `parent` if given. Refused (nullptr) under a
+  /// parent whose destroy hooks are running and while the world itself ends:
+  /// the object would outlive its parent.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   /// Destroys at the end of the frame, or `delaySeconds` of scaled time later.
+  /// Destruction runs in two phases: the tree is switched off and its hooks
+  /// run (parents first); then whatever the hooks left under it is freed. An
+  /// object a hook moved out before its own turn lives on; an object moved
+  /// under the tree goes with it. A timed destroy of a persistent object
+  /// carries over scene loads.
   void Destroy(GameObject* object, float delaySeconds = 0);
   /// Keeps a root object (and its children) across scene loads.
   void DontDestroyOnLoad(GameObject* object);
@@ -125,11 +133,14 @@ class World {
   void RegisterTemplate(std::string name, TemplateBuilder builder);
   bool HasTemplate(std::string_view name) const;
   /// Builds a copy named "<template>(Clone)" at a world position and rotation,
-  /// under `parent` if given. Returns nullptr for an unknown template.
+  /// under `parent` if given. `configure` runs after the template is built and
+  /// placed, before any hook, so the copy starts with its own values (a loaded
+  /// shape, a placed prop). Returns nullptr for an unknown template and under a
+  /// parent that is being destroyed.
   GameObject* Instantiate(std::string_view templateName, Vec2 position = {}, float rotation = 0,
-                          GameObject* parent = nullptr);
+                          GameObject* parent = nullptr, const std::function<void(GameObject& root)>& configure = {});
   /// Builds an object tree without the hooks firing until the builder returns,
-  /// so components see a complete tree in OnCreate.
+  /// so components see a complete tree in OnCreate. Refused as CreateObject is.
   GameObject* Build(std::string name, const std::function<void(GameObject&)>& builder,
                     GameObject* parent = nullptr);
 
@@ -165,7 +176,9 @@ class World {
   void StartPendingComponents();
   template <class Fn>
   void ForEachLiveComponent(Fn fn);
+  bool RefuseCreation(const GameObject* parent) const;
   void DestroyNow(GameObject& object);
+  void RemoveComponentNow(Component& component);
   void FlushDestroyed();
 
   WorldOptions options_;
@@ -180,11 +193,14 @@ class World {
   std::string pendingScene_;
   bool sceneLoadPending_ = false;
   long sceneLoadCount_ = 0;
-  std::vector<GameObject*> pendingDestroy_;
-  std::vector<std::pair<GameObject*, Component*>> pendingComponentDestroy_;
+  // Held by liveness-checked handles: an entry whose target is gone is skipped,
+  // so a new object that reuses a freed address is never destroyed by mistake.
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;
   std::vector<GameObject*> builtObjects_;
   int buildDepth_ = 0;
+  bool tearingDown_ = false;
   long nextSerial_ = 0;
   DrawList* drawList_ = nullptr;
   World* previousCurrent_ = nullptr;

@@ -174,6 +174,26 @@ TEST_F(LifecycleTest, TemplatesAreNamedCloneAndPlaced) {
   EXPECT_EQ(world.Instantiate("Missing"), nullptr);
 }
 
+TEST_F(LifecycleTest, ConfigureGivesTheCopyItsOwnValuesBeforeAnyHook) {
+  // The component reads its value in OnCreate: it must see the configured one.
+  struct Shape : eng::Component {
+    int corners = 3;
+    int cornersAtCreate = -1;
+    void OnCreate() override {
+      cornersAtCreate = corners;
+      g_log.push_back("shape.create");
+    }
+  };
+  world.RegisterTemplate("Polygon", [](eng::GameObject& root) { root.AddComponent<Shape>(); });
+  auto* copy = world.Instantiate("Polygon", {1, 2}, 0, nullptr, [](eng::GameObject& root) {
+    g_log.push_back("configure at " + std::to_string(int(root.position().x)));  // already placed
+    root.GetComponent<Shape>()->corners = 7;
+  });
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Shape>()->cornersAtCreate, 7);
+  EXPECT_EQ(g_log, (Log{"configure at 1", "shape.create"}));
+}
+
 TEST_F(LifecycleTest, FindSeesActiveObjectsOnly) {
   auto* a = world.CreateObject("target");
   a->tag = "Head";
