@@ -207,6 +207,7 @@ void World::FlushDestroyed() {
       }
       sequences_.StopStartedBy(comp);
       if (comp->created_) comp->OnDestroy();
+      if (comp->hearsContacts()) --obj->contactListeners_;
       cs.erase(std::find_if(cs.begin(), cs.end(), [comp](auto& p) { return p.get() == comp; }));
     }
   }
