@@ -267,6 +267,10 @@ void ContactRouter::Dispatch() {
   } done{*this};
   // Handlers may append (exits of what they switch off); those run in this pass.
   for (size_t i = 0; i < queue_.size(); ++i) {
+    const Event& queued = queue_[i];
+    if (queued.detailsPending && queued.a && queued.b && !Hears(*queued.a, queued.bodyA) &&
+        !Hears(*queued.b, queued.bodyB))
+      continue;  // a stay nobody hears (see Deliver), without copying it out
     Event e = std::move(queue_[i]);
     current_ = &e;
     Deliver(e);
