@@ -41,6 +41,10 @@ void HeadlessGame::Play(const eng::ParsedScript& script) {
   if (runner_->Run(script, dumps, errors) != 0) Fail(errors.str());
 }
 
+void HeadlessGame::Frames(long count) {
+  for (long i = 0; i < count; ++i) runner_->Step();
+}
+
 ScriptParts LoadScenario(const std::string& fileName, const std::string& splitVerb, const std::string& splitArg) {
   std::string path = std::string(RAGDOLL_SOURCE_DIR) + "/tests/scenarios/" + fileName;
   std::ifstream in(path);

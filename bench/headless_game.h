@@ -18,6 +18,8 @@ class HeadlessGame {
 
   /// Runs the commands; aborts the benchmark run with the runner's message on failure.
   void Play(const eng::ParsedScript& script);
+  /// Runs `count` frames at the script frame time, checking nothing between them.
+  void Frames(long count);
   eng::World& world() { return *world_; }
   eng::DrawList& drawList() { return *drawList_; }
 

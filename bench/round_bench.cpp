@@ -2,7 +2,10 @@
 // from the release of the power button to the end panel (flight, crash,
 // scoring, coins, the panel), against bare Box2D stepping a copy of the same
 // bodies and joints (taken just after the launch) through the same steps.
-// Times are the thread's CPU time.
+// The round's frame count is found once by playing the script; the timed
+// rounds then run that many frames without the script's per-frame condition
+// checks (which read the whole state dump), and must end the same way. Times
+// are the thread's CPU time.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -44,8 +47,19 @@ const b2World& Box2DOf(eng::World& w) {
   std::exit(1);
 }
 
+// Frames from just after the launch to the end of the script.
+long RoundFrames(const bench::ScriptParts& script) {
+  bench::HeadlessGame game(1280, 720);
+  game.Play(script.before);
+  long start = game.world().time.frameCount;
+  game.Play(script.from);
+  return game.world().time.frameCount - start;
+}
+
 void BM_RoundFullPowerWall(benchmark::State& state) {
   static const bench::ScriptParts script = bench::LoadScenario("full_power_wall.script", "expect", "/state/round/fill");
+  static const long roundFrames = RoundFrames(script);
+  static const eng::ParsedScript ended = eng::ParseScript("expect /state/round/endGames == 1\n");
   double roundSeconds = 0, bareSeconds = 0;
   long frames = 0, steps = 0;
   bench::Box2DCopy shape;
@@ -60,13 +74,14 @@ void BM_RoundFullPowerWall(benchmark::State& state) {
     int velocityIterations = w.physics().velocityIterations, positionIterations = w.physics().positionIterations;
 
     double t0 = bench::ThreadSeconds();
-    game.Play(script.from);
+    game.Frames(roundFrames);
     double t1 = bench::ThreadSeconds();
     long roundSteps = 0;
     for (auto [count, length] : log->frames)
       for (long i = 0; i < count; ++i, ++roundSteps) bare.world->Step(length, velocityIterations, positionIterations);
     double t2 = bench::ThreadSeconds();
 
+    game.Play(ended);  // the same round as the script's
     double round = t1 - t0;
     roundSeconds += round;
     bareSeconds += t2 - t1;

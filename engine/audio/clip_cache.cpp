@@ -35,6 +35,7 @@ class Cursor {
   explicit Cursor(std::string_view bytes) : bytes_(bytes) {}
   bool Take(void* to, size_t n) {
     if (n > bytes_.size() - at_) return false;
+    if (n == 0) return true;  // `to` may be the null data of an empty vector
     std::memcpy(to, bytes_.data() + at_, n);
     at_ += n;
     return true;
@@ -60,7 +61,8 @@ std::string SerializeClipCache(std::string_view key, const ClipCacheContents& co
     PutU32(out, uint32_t(clip->name().size()));
     out.append(clip->name());
     PutU32(out, uint32_t(clip->sampleCount()));
-    out.append(reinterpret_cast<const char*>(clip->samples().data()), clip->samples().size() * sizeof(float));
+    if (!clip->empty())
+      out.append(reinterpret_cast<const char*>(clip->samples().data()), clip->samples().size() * sizeof(float));
   }
   PutU32(out, uint32_t(contents.layout.size()));
   for (uint32_t v : contents.layout) PutU32(out, v);
