@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/thread_clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
@@ -153,20 +153,19 @@ void BM_PhysicsThroughEngine(benchmark::State& state) { RunSteps<EngineScene>(st
 void BM_PhysicsBareBox2D(benchmark::State& state) { RunSteps<BareScene>(state); }
 
 // Both, interleaved in one run so they share the machine's state; reports
-// the time per step of each and their ratio.
+// the time per step of each (the thread's CPU time) and their ratio.
 void BM_PhysicsEngineOverBare(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   double engineSeconds = 0, bareSeconds = 0;
   for (auto _ : state) {
     auto engine = std::make_unique<EngineScene>();
     auto bare = std::make_unique<BareScene>();
-    auto t0 = Clock::now();
+    double t0 = bench::ThreadSeconds();
     for (int i = 0; i < kSteps; ++i) engine->Step();
-    auto t1 = Clock::now();
+    double t1 = bench::ThreadSeconds();
     for (int i = 0; i < kSteps; ++i) bare->Step();
-    auto t2 = Clock::now();
-    engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    double t2 = bench::ThreadSeconds();
+    engineSeconds += t1 - t0;
+    bareSeconds += t2 - t1;
   }
   double steps = double(state.iterations()) * kSteps;
   state.counters["engine_us"] = engineSeconds / steps * 1e6;

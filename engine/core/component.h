@@ -3,6 +3,7 @@
 // overrides the ones it needs.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
@@ -58,6 +59,10 @@ class Component {
   /// handler; components that want string-bound handlers override it.
   virtual bool HandleMessage(const std::string& name) { return false; }
 
+  /// False for a component whose class keeps every contact hook above as it
+  /// is here: contact events would call nothing on it, so they skip it.
+  bool hearsContacts() const { return hearsContacts_; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -66,7 +71,20 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool hearsContacts_ = true;
   Lifetime lifetime_;
+};
+
+/// T declares (or inherits from a class between it and Component) none of the
+/// contact hooks. A hook T cannot name from outside counts as declared.
+template <class T>
+concept KeepsContactHooks = requires {
+  requires std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision2D&)>;
+  requires std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision2D&)>;
+  requires std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision2D&)>;
+  requires std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider2D&)>;
+  requires std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider2D&)>;
+  requires std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider2D&)>;
 };
 
 }  // namespace eng

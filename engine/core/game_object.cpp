@@ -145,6 +145,7 @@ void GameObject::SetWorldPoseFromPhysics(Vec2 worldPosition, float worldDegrees)
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  if (c.hearsContacts()) ++contactListeners_;
   components_.push_back(std::move(component));
   world_->OnComponentAdded(*this, c);
 }

@@ -77,6 +77,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    static_cast<Component*>(raw)->hearsContacts_ = !KeepsContactHooks<T>;
     Attach(std::move(owned));
     return raw;
   }
@@ -114,6 +115,8 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Some component here has a contact hook (see Component::hearsContacts).
+  bool hasContactListeners() const { return contactListeners_ > 0; }
   /// Removes one component at the end of the frame (nothing happens if it has
   /// gone with its object by then).
   void DestroyComponent(Component* component);
@@ -141,6 +144,7 @@ class GameObject {
   bool dying_ = false;     // in a tree being destroyed, its hooks not yet run: nothing is created under it
   bool destroyHooksRun_ = false;  // told it is destroyed; freed with its tree
   long serial_ = 0;        // creation order, for stable finds
+  int contactListeners_ = 0;  // components with hearsContacts(); never less than there are
   Lifetime lifetime_;
 };
 

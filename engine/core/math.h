@@ -33,6 +33,7 @@ struct Vec2 {
   static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
   /// Rotates counter-clockwise by `deg` degrees.
   Vec2 Rotated(float deg) const {
+    if (deg == 0) return *this;  // the common unrotated parent, without trigonometry
     float c = std::cos(deg * kDegToRad), s = std::sin(deg * kDegToRad);
     return {c * x - s * y, s * x + c * y};
   }

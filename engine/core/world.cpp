@@ -253,7 +253,9 @@ void World::RemoveComponentNow(Component& comp) {
   if (comp.created_) comp.OnDestroy();
   auto& cs = comp.object_->components_;
   auto it = std::find_if(cs.begin(), cs.end(), [&comp](auto& p) { return p.get() == &comp; });
-  if (it != cs.end()) cs.erase(it);
+  if (it == cs.end()) return;
+  if (comp.hearsContacts()) --comp.object_->contactListeners_;
+  cs.erase(it);
 }
 
 void World::FlushDestroyed() {

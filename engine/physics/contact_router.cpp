@@ -22,9 +22,10 @@ Vec2 BodyVelocity(const Collider2D& c) {
 
 // An object that is switched off or on its way out takes no new events.
 bool ContactRouter::Gone(const Collider2D& c) {
-  if (!c.live() || !c.IsActiveAndEnabled()) return true;
+  if (!c.live() || !c.enabled()) return true;
+  // One walk up for both: switched off, or going with a destroyed ancestor.
   for (const GameObject* o = &c.gameObject(); o; o = o->parent())
-    if (o->IsDestroyPending()) return true;
+    if (!o->activeSelf() || o->IsDestroyPending()) return true;
   const Rigidbody2D* rb = c.attachedRigidbody();
   return rb && !rb->IsSimulating();
 }
@@ -36,10 +37,17 @@ void ForEachComponent(GameObject& o, Fn fn) {
   // Index loop with the count fixed at the start: a handler may add components.
   auto& cs = o.components();
   size_t n = cs.size();
-  for (size_t i = 0; i < n && i < cs.size(); ++i) fn(*cs[i]);
+  for (size_t i = 0; i < n && i < cs.size(); ++i)
+    if (cs[i]->hearsContacts()) fn(*cs[i]);
 }
 
 }  // namespace
+
+// Whether a side's objects (the collider's and its body's) carry a component
+// with a contact hook; without one, delivering to that side calls nothing.
+bool ContactRouter::Hears(const Collider2D& self, const Rigidbody2D* body) {
+  return self.gameObject().hasContactListeners() || (body && body->gameObject().hasContactListeners());
+}
 
 ContactRouter::Pair* ContactRouter::Begin(Collider2D* a, Collider2D* b, bool& entered) {
   PairKey key = KeyOf(a, b);
@@ -183,12 +191,22 @@ void ContactRouter::QueueStays(long step) {
     Pair& p = *owned;
     if (p.beganStep >= step) continue;  // entered this step: its first stay comes next step
     Event e = MakeEvent(Phase::Stay, p);
-    if (!p.contacts.empty())
-      FillFromContact(e, p.contacts.front(), p);
+    // Most touching pairs (a pile of loose boxes) have no listener: their
+    // contact details are only worked out if one turns up before delivery.
+    if (!Hears(*p.a, e.bodyA) && !Hears(*p.b, e.bodyB))
+      e.detailsPending = true;
     else
-      e.relativeVelocity = BodyVelocity(*p.b) - BodyVelocity(*p.a);
+      FillStay(e, p);
     Push(std::move(e));
   }
+}
+
+void ContactRouter::FillStay(Event& e, const Pair& pair) const {
+  e.detailsPending = false;
+  if (!pair.contacts.empty())
+    FillFromContact(e, pair.contacts.front(), pair);
+  else
+    e.relativeVelocity = BodyVelocity(*pair.b) - BodyVelocity(*pair.a);
 }
 
 // Box2D begins a contact of a fast body with a static one inside its
@@ -249,6 +267,10 @@ void ContactRouter::Dispatch() {
   } done{*this};
   // Handlers may append (exits of what they switch off); those run in this pass.
   for (size_t i = 0; i < queue_.size(); ++i) {
+    const Event& queued = queue_[i];
+    if (queued.detailsPending && queued.a && queued.b && !Hears(*queued.a, queued.bodyA) &&
+        !Hears(*queued.b, queued.bodyB))
+      continue;  // a stay nobody hears (see Deliver), without copying it out
     Event e = std::move(queue_[i]);
     current_ = &e;
     Deliver(e);
@@ -285,7 +307,18 @@ void ContactRouter::Deliver(Event& e) {
     case Phase::Stay: {
       bool stay = e.phase == Phase::Stay;
       if ((stay || e.deferred) && ep.ended) return;  // its exit has already gone by
-      if (Gone(*a) || Gone(*b)) return;
+      if (e.detailsPending) {
+        // Queued without listeners: a stay changes nothing but what they hear.
+        if (!Hears(*a, e.bodyA) && !Hears(*b, e.bodyB)) return;
+        if (Gone(*a) || Gone(*b)) return;
+        // One was added since; the pair is still touching (its episode has
+        // not ended), so its contacts are valid.
+        auto it = index_.find(KeyOf(a, b));
+        if (it == index_.end() || it->second->episode.get() != e.episode) return;
+        FillStay(e, *it->second);
+      } else if (Gone(*a) || Gone(*b)) {
+        return;
+      }
       if (!stay || ep.entered[0]) {
         ep.entered[0] = true;
         SendTo(*a, *b, e, false);
@@ -311,6 +344,7 @@ void ContactRouter::SendTo(Collider2D& self, Collider2D& other, const Event& e, 
   GameObject& own = self.gameObject();
   Rigidbody2D* rb = sideB ? e.bodyB : e.bodyA;
   Rigidbody2D* otherRb = sideB ? e.bodyA : e.bodyB;
+  if (!Hears(self, rb)) return;
   GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
   if (bodyObject == &own) bodyObject = nullptr;  // each object hears it once
 

@@ -86,6 +86,7 @@ class ContactRouter {
     Vec2 normal;            // from a towards b
     bool enabled = true;
     bool deferred = false;
+    bool detailsPending = false;  // a stay queued without listeners: no contact details yet
     b2Contact* contact = nullptr;  // an enter's contact, valid until the step's delivery
     int pointCount = 0;
     std::array<Vec2, 2> points{};
@@ -112,6 +113,8 @@ class ContactRouter {
   void Push(Event event);
   Event MakeEvent(Phase phase, const Pair& pair) const;
   void FillFromContact(Event& e, b2Contact* contact, const Pair& pair) const;
+  void FillStay(Event& e, const Pair& pair) const;
+  static bool Hears(const Collider2D& self, const Rigidbody2D* body);
   void Deliver(Event& e);
   static bool Gone(const Collider2D& c);
   void SendTo(Collider2D& self, Collider2D& other, const Event& e, bool sideB);

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/content/audio/sound_bank_recipes.h"
+#include "game/content/audio/sound_library.h"
 #include "game/state/data_manager.h"
 #include "game/state/fx_sound.h"
 #include "game/state/music.h"
@@ -15,13 +15,14 @@ void CreateStateSingletons(eng::World& world) {
   // DataManager first: on a first run it writes the defaults the others read.
   world.Build("DataManager", [](eng::GameObject& o) { o.AddComponent<DataManager>(); });
   world.Build("SettingsPrefs", [](eng::GameObject& o) { o.AddComponent<SettingsPrefs>(); });
-  world.Build("FXSound", [](eng::GameObject& o) {
+  const SoundLibrary& sounds = LoadSoundLibrary(DataFolderOf(world));
+  world.Build("FXSound", [&](eng::GameObject& o) {
     o.AddComponent<eng::AudioSource>();
-    o.AddComponent<FXSound>()->SetClips(SynthesisedSoundBank());
+    o.AddComponent<FXSound>()->SetClips(sounds.bank);
   });
-  world.Build("Music", [](eng::GameObject& o) {
+  world.Build("Music", [&](eng::GameObject& o) {
     o.AddComponent<eng::AudioSource>()->loop = true;
-    o.AddComponent<Music>()->music = SynthesisedMusic();
+    o.AddComponent<Music>()->music = sounds.music;
   });
 }
 

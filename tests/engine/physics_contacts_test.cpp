@@ -224,3 +224,54 @@ TEST_F(PhysicsContacts, FullKinematicContactsReportStaticOverlaps) {
 }
 
 }  // namespace
+
+// Contact events skip components without a contact hook, and a stay queued
+// while neither side had a listener still reaches one added, during the same
+// delivery, before that stay: with the contact's points.
+class StayWatcher : public eng::Component {
+ public:
+  std::function<void(const eng::Collision2D&)> onStay;
+  void OnCollisionStay(const eng::Collision2D& c) override { onStay(c); }
+};
+class QuietStayWatcher : public eng::Component {
+  void OnCollisionStay(const eng::Collision2D&) override {}  // private, still a hook
+};
+struct DerivedWatcher : StayWatcher {};
+static_assert(eng::KeepsContactHooks<eng::Rigidbody2D> && eng::KeepsContactHooks<eng::BoxCollider2D>);
+static_assert(!eng::KeepsContactHooks<StayWatcher> && !eng::KeepsContactHooks<DerivedWatcher>);
+static_assert(!eng::KeepsContactHooks<QuietStayWatcher> && !eng::KeepsContactHooks<Recorder>);
+
+TEST_F(PhysicsContacts, StayReachesListenerAddedDuringDelivery) {
+  StaticBox(world, "ground", {0, -0.5f}, {20, 1});
+  eng::GameObject* watched = Box(world, "watched", {-3, 0.25f}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+  Step(world, 5);  // the quiet pair touches first, so its stays come first
+  eng::GameObject* quiet = Box(world, "quiet", {3, 0.25f}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+  Step(world, 5);
+  ASSERT_FALSE(quiet->hasContactListeners());
+
+  Recorder* late = nullptr;
+  std::vector<eng::Collision2D> lateStays;
+  auto* watcher = watched->AddComponent<StayWatcher>();
+  watcher->onStay = [&](const eng::Collision2D&) {
+    if (late) return;
+    late = Record(quiet, "quiet");
+    quiet->AddComponent<StayWatcher>()->onStay = [&](const eng::Collision2D& c) { lateStays.push_back(c); };
+  };
+  Step(world);
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(Count(log, "quiet.stay:ground"), 1);
+  ASSERT_EQ(lateStays.size(), 1u);
+  const eng::Collision2D& c = lateStays[0];
+  EXPECT_EQ(c.gameObject->name, "ground");
+  ASSERT_EQ(c.contactCount, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(c.contacts[i].point.y, 0, 0.05f);
+    EXPECT_NEAR(c.contacts[i].normal.y, 1, 1e-3f);  // from the ground towards the box
+  }
+  // Without the listeners the box is quiet again.
+  quiet->DestroyComponent(late);
+  for (auto& comp : quiet->components())
+    if (dynamic_cast<StayWatcher*>(comp.get())) quiet->DestroyComponent(comp.get());
+  Step(world);
+  EXPECT_FALSE(quiet->hasContactListeners());
+}
