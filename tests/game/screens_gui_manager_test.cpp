@@ -249,8 +249,15 @@ TEST_F(GUIManagerFlow, ALaunchedTryCannotLaunchAgainBeforeItsReset) {
 }
 
 // A panel over the round takes the presses aimed at the buttons it covers.
-TEST_F(GUIManagerFlow, ThePausePanelAndTheEndPanelCoverThePreviewButtons) {
+TEST_F(GUIManagerFlow, PanelsOverTheRoundCoverThePreviewButtons) {
   StartLevel();
+  ASSERT_EQ(HitAtCentreOf("btnZoomOut"), Object("btnZoomOut"));
+  Tap("FreeCoinsBtn");  // a booster panel
+  RealSeconds(0.5);
+  EXPECT_TRUE(Within(HitAtCentreOf("btnZoomOut"), Object("FreeCoinsPanel")));
+  EXPECT_TRUE(Within(HitAtCentreOf("PauseBtn"), Object("PauseBtn")));  // pausing stays in reach
+  Tap("FreeCoinsClose");
+  RealSeconds(0.5);
   ASSERT_EQ(HitAtCentreOf("btnZoomOut"), Object("btnZoomOut"));
   Tap("PauseBtn");
   RealSeconds(0.3);
