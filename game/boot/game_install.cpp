@@ -15,6 +15,8 @@
 #include "game/play/player_control_manager.h"
 #include "game/play/ragdoll/player_movement.h"
 #include "game/play/score/score_manager.h"
+#include "game/progression/mission_control.h"
+#include "game/progression/mission_manager.h"
 #include "game/screens/gui_manager.h"
 #include "game/screens/score_end_game.h"
 #include "game/screens/start_manager.h"
@@ -40,9 +42,16 @@ nlohmann::json LevelScreens(GUIManager& gui) {
   j["pauseButton"] = gui.PauseBtn ? gui.PauseBtn->interactable : false;
   j["coinLabel"] = gui.txtCoinmain ? gui.txtCoinmain->text : "";
   j["booster"] = AnimatorState(gui.Booster);
-  if (auto* pcm = PlayerControlManager::Instance.Get()) j["launchPanel"] = AnimatorState(pcm->StartAnimator);
+  if (auto* pcm = PlayerControlManager::Instance.Get()) {
+    j["launchPanel"] = AnimatorState(pcm->StartAnimator);
+    j["launchButton"] = pcm->btnPlay && pcm->btnPlay->activeInHierarchy();
+    j["previewButton"] = pcm->btnView && pcm->btnView->activeInHierarchy();
+  }
+  if (auto* banner = gui.missionControl ? gui.missionControl->missionMan.Get() : nullptr)
+    j["missionBanner"] = banner->gameObject().activeInHierarchy() ? AnimatorState(banner->animator) : "off";
   if (auto* pause = gui.PauseObj.Get()) j["pausePanel"] = pause->activeSelf() ? AnimatorState(gui.PauseAnimator) : "off";
   if (auto* t = gui._titles.Get()) j["title"] = t->TitleText ? t->TitleText->text : "";
+  if (auto* s = ScoreManager::Instance.Get()) j["rateButton"] = s->LikeAnimator && s->LikeAnimator->activeInHierarchy();
   if (ScoreEndGame* end = gui.scoreEndGame.Get()) {
     nlohmann::json panel;
     panel["shown"] = end->gameObject().activeInHierarchy();

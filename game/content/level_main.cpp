@@ -21,6 +21,7 @@
 #include "game/play/direction_add_force.h"
 #include "game/play/maps/camera_effect_before_game.h"
 #include "game/play/maps/map_manager.h"
+#include "game/play/pickups/coin_counter_target.h"
 #include "game/play/player_control_manager.h"
 #include "game/play/props/props_select_manager.h"
 #include "game/play/score/score_manager.h"
@@ -116,6 +117,7 @@ void WireButtons(GUIManager& gui, PlayerControlManager& pcm, const LaunchUI& lau
 
   ScoreEndGame* panel = end.panel;
   end.btnAgain->onClick.Subscribe([g = &gui, panel] {
+    if (!g->CanPlayAgain()) return;  // the panel is on its way out
     g->ClickAgain();
     panel->HideAnimation();
     panel->ResetDoubleCoinText();
@@ -141,6 +143,11 @@ void BuildMainScene(eng::World& w) {
   cam->backgroundColor = eng::Color(0.56f, 0.80f, 0.96f, 1);
   auto* camera = camObj->AddComponent<CameraControl>();
   w.CreateObject("SlowMotionManager")->AddComponent<SlowMotionManager>();
+  // Collected coins fly to the coin counter; the map's coins look it up.
+  auto* coinsFinish = w.CreateObject("CoinsFinish");
+  coinsFinish->tag = "CoinsFinish";
+  auto* coinTarget = coinsFinish->AddComponent<CoinCounterTarget>();
+  coinTarget->camera = cam;
 
   std::vector<PoseType> poses = BuildPoses(w);
   auto* transPlay = w.CreateObject("transPlay");
@@ -155,18 +162,24 @@ void BuildMainScene(eng::World& w) {
 
   // --- the round's UI ----------------------------------------------------------
   auto* canvas = MakeCanvas(w, "Canvas", 0);
+  // Drawing order: the launch menu and the preview buttons lie under the end
+  // panel's dim, then come the mission banner and the booster panels, the
+  // labels that stay on screen, and the panels that cover everything before.
   LaunchUI launch = BuildLaunchUI(w, *canvas);
+  CameraEffectBeforeGame* preview = BuildMapPreview(w, *canvas, launch.startAnimator, launch.boosterAnimator);
   eng::UIImage* dim = BuildFinishDim(w, *canvas);
+  BuildLaunchPanels(w, *canvas, launch);
   HudUI hud = BuildHud(w, *canvas);
+  coinTarget->counter = hud.coinBox->GetComponent<eng::UIRect>();
   EndPanelUI end = BuildEndPanel(w, *canvas);
   PausePanelUI pause = BuildPausePanel(w, *canvas);
   OffersUI offers = BuildOffers(w, *canvas);
   LevelOverlaysUI overlays = BuildLevelOverlays(w, *dim);
-  BuildMapManager(w, BuildMapPreview(w, *canvas, launch.startAnimator, launch.boosterAnimator));
+  BuildMapManager(w, preview);
 
   // --- controllers -----------------------------------------------------------------
   auto* missionControl = w.CreateObject("MissionControl")->AddComponent<MissionControl>();
-  missionControl->missionMan = BuildMissionBanner(w, *launch.missionObj);
+  missionControl->missionMan = BuildMissionBanner(w, *launch.missionObj, kMissionBannerAtEnd);
   auto* booster = launch.boosterObj->AddComponent<BoosterManager>();
   WireBoosters(*booster, launch, hud.notiAnimator);
   auto* props = w.CreateObject("PropsSelectManager")->AddComponent<PropsSelectManager>();
@@ -194,6 +207,7 @@ void BuildMainScene(eng::World& w) {
   pcm->progressBar = launch.powerFill;
   pcm->durationClick = kDurationClick;
   pcm->btnPlay = &launch.btnPlay->gameObject();
+  pcm->btnView = preview->btnZoomOut;
   pcm->btnCameraPanel = launch.camPanel;
   pcm->transPlay = transPlay;
   pcm->procamera = camera;

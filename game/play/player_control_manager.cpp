@@ -327,6 +327,7 @@ void PlayerControlManager::OnFinishPress() {
   Show(JoyStickObj, true);
   Show(btnCameraPanel, true);
   Show(btnPlay, false);
+  isLaunched = true;
   ratio = std::clamp(ratio, 0.0f, 1.0f);
   if (isVehicles) {
     if (auto* v = vehiclesMovement.Get()) v->_MoveVehicles(ratio);
@@ -360,6 +361,11 @@ void PlayerControlManager::click_Reset() {
   Show(btnCameraPanel, false);
   ShowBar(true);
   Show(btnPlay, true);
+  isLaunched = false;
+  // The preview button went away at the launch; the last try's countdown
+  // goes with the try.
+  Show(btnView, true);
+  if (auto* gui = GUIManager::Instance.Get()) gui->disable_txtCountdown();
   StartFlying = false;
   if (auto* v = vehiclesMovement.Get()) v->RemoveOb();
   if (auto* cur = curThisPlayer.Get()) world().Destroy(cur);
@@ -456,8 +462,9 @@ void PlayerControlManager::addTargetToCamera(eng::GameObject* marker) {
   if (auto* cam = procamera.Get()) cam->AddTarget(marker);
 }
 
-// The map preview calls this with false as it opens and true as it closes.
-void PlayerControlManager::ModeReivew(bool review) { Show(btnPlay, review); }
+// The map preview calls this with false as it opens and true as it closes; a
+// preview closing after the launch must not offer a second one.
+void PlayerControlManager::ModeReivew(bool review) { Show(btnPlay, review && !isLaunched); }
 
 void PlayerControlManager::LoadGameShowPanel() {
   world().time.timeScale = 1;

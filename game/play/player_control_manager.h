@@ -64,6 +64,8 @@ class PlayerControlManager : public eng::Component {
   eng::Ref<MissionManager> _missionmanager;
   float timerFlying = 0, valueFlying = 0;
   int launchCount = 0;  ///< launches in this scene, for dumps and tests
+  /// The current try has launched: nothing brings LAUNCH back before its reset.
+  bool isLaunched = false;
 
   void OnStartPress();
   void OnFinishPress();

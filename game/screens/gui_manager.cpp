@@ -154,6 +154,7 @@ void GUIManager::_reset() {
 
 void GUIManager::OnEndGame() {
   ++endGameCount;
+  endPanelUp_ = true;
   hideButtonEject();
   BadLogic::playing = false;
   BadLogic::pause = true;  // slow motion leaves the time scale alone now
@@ -175,6 +176,8 @@ void GUIManager::showEndGame() {
 // --- play again and back home --------------------------------------------------------
 
 void GUIManager::ClickAgain() {
+  if (!endPanelUp_) return;
+  endPanelUp_ = false;
   if (auto* banner = BannerOf(missionControl)) banner->HideMission();
   if (auto* t = _titles.Get()) t->ResetBase();
   StartSequence(WaitToReshowMenu());
@@ -217,11 +220,25 @@ void GUIManager::showPause() {
   world().time.timeScale = 0;
   SetShown(PauseObj, true);
   RebindAndTrigger(PauseAnimator, "pauseon");
-  if (!BadLogic::playing) Trigger(Booster, "BoosterOff");
+  // The bar goes only when it is there: a booster panel, the joystick shop
+  // or the map preview may have taken it already, and resume must not bring
+  // it in beside them.
+  boosterInAtPause_ = !BadLogic::playing && BoosterBarIn();
+  if (boosterInAtPause_) Trigger(Booster, "BoosterOff");
+}
+
+bool GUIManager::BoosterBarIn() const {
+  eng::Animator* a = Booster.Get();
+  if (!a) return false;
+  if (a->IsTriggerSet("BoosterOff")) return false;
+  if (a->IsTriggerSet("BoosterOn")) return true;
+  // The level's panel clips: "Hidden", "Showing", "Shown", "Hiding".
+  return !a->IsInState("Hidden") && !a->IsInState("Hiding");
 }
 
 void GUIManager::hidePause() {
-  if (!BadLogic::playing) Trigger(Booster, "BoosterOn");
+  if (!BadLogic::playing && boosterInAtPause_) Trigger(Booster, "BoosterOn");
+  boosterInAtPause_ = false;
   Trigger(PauseAnimator, "pauseoff");
   world().time.timeScale = 1;
   BadLogic::pause = false;

@@ -101,7 +101,11 @@ class GUIManager : public eng::Component {
   // Buttons.
   void showPause();
   void hidePause();
+  /// Play again; once per end panel, so a second quick press starts no
+  /// second try.
   void ClickAgain();
+  /// Whether the end panel still waits for its play again.
+  bool CanPlayAgain() const { return endPanelUp_; }
   void ClickToMenu();
   void _PanelUIGPLStatus(bool on);
 
@@ -122,4 +126,9 @@ class GUIManager : public eng::Component {
   eng::Sequence UpdateTextCoinLater();
   void showEndGame();
   void DiamondFeedback(int coins);
+  /// Whether the booster bar is in or coming in.
+  bool BoosterBarIn() const;
+
+  bool endPanelUp_ = false;      ///< a scored round's panel waits for play again
+  bool boosterInAtPause_ = false;  ///< the pause took the booster bar away
 };

@@ -32,4 +32,7 @@ void AppEventsInitialize::Activate() {
   sdk.LogAppEvent(eng::kActivatedAppEvent);
 }
 
-void AppEventsInitialize::OnHideGame(bool shown) { world().time.timeScale = shown ? 1.0f : 0.0f; }
+void AppEventsInitialize::OnHideGame(bool shown) {
+  isGameHidden = !shown;
+  world().time.timeScale = shown ? 1.0f : 0.0f;
+}

@@ -5,6 +5,10 @@
 
 class AppEventsInitialize : public eng::Component {
  public:
+  /// The SDK's screens cover the game: whoever owns the time scale leaves it
+  /// alone until they are gone.
+  static inline bool isGameHidden = false;
+
   void OnCreate() override;
   /// Time scale 1 when the game is shown again, 0 while it is hidden.
   void OnHideGame(bool shown);

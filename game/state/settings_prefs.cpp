@@ -1,8 +1,11 @@
 #include "game/state/settings_prefs.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
+#include "game/state/settings_panel_builder.h"
 
 namespace {
 
@@ -43,7 +46,10 @@ void SettingsPrefs::Load() {
   _shake = store.GetInt(CameraShake, 1) == 1;
   _zoom = store.GetInt(CameraZoomOnImpact, 1) == 1;
   _slow = store.GetInt(CameraSlowMotion, 1) == 1;
-  _zoomCamera = store.GetInt(CameraZoom, 9);
+  // The camera distance is a step of the settings slider; a stored value
+  // outside its range (0 would leave the camera with no view) reads as the
+  // nearest end.
+  _zoomCamera = std::clamp(store.GetInt(CameraZoom, 9), int(kCameraZoomMin), int(kCameraZoomMax));
 }
 
 void SettingsPrefs::Save() {

@@ -6,7 +6,9 @@
 
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
 #include "game/content/layers.h"
+#include "game/content/maps/map_layouts.h"
 #include "game/play/pickups/coin_controller.h"
 #include "game/play/pickups/item_control_manager.h"
 #include "game/play/pickups/item_manager.h"
@@ -104,6 +106,40 @@ TEST_F(PickupLevel, ACoinTouchedByTheHeadFliesForAboutOneScaledSecondAndPaysFive
   coin->OnTriggerEnter(head);
   Frames(80);
   EXPECT_EQ(CoinManager::coin, before + 5);
+}
+
+// The coin lands where the player sees the wallet: under the coin counter,
+// also with the camera moved and zoomed out since the level started.
+TEST_F(PickupLevel, ACollectedCoinEndsItsFlightOnTheCoinCounter) {
+  Start(true, 7);
+  CoinController* coin = FirstCoin();
+  ASSERT_NE(coin, nullptr);
+  eng::Camera* camera = world->mainCamera();
+  camera->gameObject().SetPosition(camera->gameObject().position() + eng::Vec2{6, 2});
+  camera->orthographicSize = 14;
+  coin->OnTriggerEnter(Part("Head"));
+  eng::Vec2 last;
+  ASSERT_TRUE(Until([&] {
+    if (!coin->gameObject().activeSelf()) return true;
+    last = coin->gameObject().position();
+    return false;
+  }, 3));
+  eng::Vec2 onScreen = camera->View(world->screenWidth(), world->screenHeight()).ToScreen(last);
+  eng::Rect counter = Object("CoinBox")->GetComponent<eng::UIRect>()->screenRect();
+  EXPECT_TRUE(counter.Contains(onScreen)) << "the coin ended at " << onScreen.x << ", " << onScreen.y;
+}
+
+// Every map counts a play when it starts, the first map (which carries no
+// coins or items) too, so the first-play choice of pickups happens once.
+TEST_F(PickupLevel, EveryMapCountsItsPlays) {
+  for (size_t map = 0; map < content::NormalMaps().size(); ++map) {
+    SCOPED_TRACE(testing::Message() << "map " << map);
+    SetUp();
+    store().SetInt("PlayTimes", 3);
+    BadLogic::nameMap = int(map);
+    StartLevel();
+    EXPECT_EQ(DataManager::Instance->PlayTimes(), 4);
+  }
 }
 
 TEST_F(PickupLevel, OnlyTheRagdollsLayersPickUpCoinsThroughThePhysics) {

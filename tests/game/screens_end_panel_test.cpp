@@ -178,4 +178,55 @@ TEST_F(EndPanel, ARoundWithoutARecordKeepsTheGreyTitle) {
   EXPECT_EQ(title.Title->log().EventCount("AChangeTitles"), 0);
 }
 
+// A record, play again, then a lower score in the same scene: the second
+// panel has the grey title and no rate button, from its first frame on.
+TEST_F(EndPanel, ARoundAfterARecordWithoutOneOfItsOwnShowsTheGreyTitle) {
+  StartLevel();
+  titlesanimation& title = *gui()._titles.Get();
+  eng::GameObject* rate = score().LikeAnimator.Get();
+  EndScoredRound(5000);
+  UntilEndShow();
+  ASSERT_TRUE(Until([&] { return title.TitleText->text == "!!!!! NEW RECORD !!!!!"; }, 3));
+  EXPECT_TRUE(rate->activeSelf());
+
+  Tap("btnAgain");
+  RealSeconds(1.5);
+  EndScoredRound(100);
+  EXPECT_FALSE(score().isnewbestscore);
+  Frames(1);
+  EXPECT_EQ(title.TitleText->text, "!!! BROKEN COMPLETED !!!");
+  EXPECT_FALSE(rate->activeSelf());
+  UntilEndShow();
+  RealSeconds(2.5);  // past the record check
+  EXPECT_EQ(title.TitleText->text, "!!! BROKEN COMPLETED !!!");
+  EXPECT_EQ(title.TitleText->color.b, titlesanimation::kNormalColor.b);
+  EXPECT_FALSE(rate->activeSelf());
+}
+
+// The mission's progress at the end of a round is read beside the panel: no
+// part of the panel or its backdrop is drawn over the banner, in a wide and
+// in a 4:3 window.
+TEST_F(EndPanel, TheMissionBannerStaysInSightWhileThePanelIsUp) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    SetUp();
+    world->SetScreenSize(width, height);
+    StartLevel();
+    RealSeconds(3.5);  // the banner has come and gone, as before a launch
+    EndScoredRound();
+    UntilEndShow();
+    RealSeconds(1.5);
+    ASSERT_NE(eng::FindUIElement(*world, "MissionBanner"), nullptr);
+    EXPECT_EQ(DrawnOver("MissionBanner"), std::vector<std::string>{});
+    eng::Rect banner = Object("MissionBanner")->GetComponent<eng::UIRect>()->screenRect();
+    EXPECT_GE(banner.min.y, 0);
+    EXPECT_LE(banner.max.y, float(height));
+
+    Tap("btnAgain");  // the next try has it back above the launch menu
+    RealSeconds(1.5);
+    eng::Rect again = Object("MissionBanner")->GetComponent<eng::UIRect>()->screenRect();
+    EXPECT_LT(again.max.y, float(height) / 2);
+  }
+}
+
 }  // namespace

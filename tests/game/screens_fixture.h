@@ -15,6 +15,9 @@
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_raycast.h"
+#include "engine/ui/ui_walk.h"
 #include "game/boot/game_install.h"
 #include "game/play/player_control_manager.h"
 #include "game/play/score/score_manager.h"
@@ -85,6 +88,37 @@ struct ScreensWorld : ::testing::Test {
     ASSERT_TRUE(b->IsInteractable()) << name << " is not interactable";
     b->Click();
     Frames(1);
+  }
+  /// What a press at the centre of the shown element `name` lands on (the
+  /// topmost hit); null when it is not shown or nothing takes the press.
+  eng::GameObject* HitAtCentreOf(const std::string& name) {
+    eng::GameObject* o = eng::FindUIElement(*world, name);
+    if (!o) return nullptr;
+    auto hits = eng::UIRaycastAll(*world, o->GetComponent<eng::UIRect>()->screenRect().Center());
+    return hits.empty() ? nullptr : hits.front().object;
+  }
+  /// `object` is `root` or lies below it.
+  static bool Within(const eng::GameObject* object, const eng::GameObject* root) {
+    return object && root && (object == root || object->IsChildOf(root));
+  }
+  /// The visible graphics drawn after the shown element `name` (its own
+  /// subtree aside) that overlap it on screen.
+  std::vector<std::string> DrawnOver(const std::string& name) {
+    eng::GameObject* target = eng::FindUIElement(*world, name);
+    std::vector<std::string> over;
+    if (!target) return over;
+    eng::Rect r = target->GetComponent<eng::UIRect>()->screenRect();
+    bool after = false;
+    for (eng::Canvas* canvas : eng::CanvasesInDrawOrder(*world))
+      eng::WalkCanvas(*canvas, [&](eng::GameObject& o, const eng::UIWalkState& state) {
+        if (&o == target) after = true;
+        if (!after || &o == target || o.IsChildOf(target)) return;
+        auto* g = o.GetComponent<eng::UIGraphic>();
+        if (!g || !g->enabled() || g->DrawnColor(state).a <= 0.01f) return;
+        const eng::Rect& s = state.screenRect;
+        if (s.min.x < r.max.x && r.min.x < s.max.x && s.min.y < r.max.y && r.min.y < s.max.y) over.push_back(o.name);
+      });
+    return over;
   }
   eng::GameObject* Object(const std::string& name) {
     for (auto& o : world->objects())

@@ -2,7 +2,10 @@
 // the offers' feedbacks and the offer object in the player's language.
 #include "engine/core/format.h"
 #include "engine/ui/ui_text.h"
+#include "engine/platform/measurement_sdks.h"
+#include "engine/platform/platform_services.h"
 #include "game/play/ragdoll/player_movement.h"
+#include "game/services/app_events_initialize.h"
 #include "game/state/data_manager.h"
 #include "game/state/phrase_library.h"
 #include "screens_fixture.h"
@@ -218,6 +221,139 @@ TEST_F(GUIManagerFlow, CheckLangeActivatesExactlyTheOfferOfTheLanguageAndItem) {
     gui().CheckLange();
     EXPECT_TRUE(activeOffers().empty());
   }
+}
+
+// A launch takes the preview button away, and with it every way back to the
+// launch button, until the try is reset.
+TEST_F(GUIManagerFlow, ALaunchedTryCannotLaunchAgainBeforeItsReset) {
+  StartLevel();
+  eng::GameObject* view = pcm().btnView.Get();
+  ASSERT_NE(view, nullptr) << "the preview button is the round driver's btnView";
+  EXPECT_TRUE(view->activeInHierarchy());
+  pcm().OnStartPress();  // the launch button's press and release
+  Frames(20);
+  pcm().OnFinishPress();
+  Frames(1);
+  EXPECT_FALSE(view->activeSelf());
+  EXPECT_FALSE(pcm().btnPlay->activeSelf());
+  pcm().ModeReivew(true);  // a preview that closes now
+  EXPECT_FALSE(pcm().btnPlay->activeSelf());
+
+  pcm().click_Reset();
+  EXPECT_TRUE(view->activeSelf());
+  EXPECT_TRUE(pcm().btnPlay->activeSelf());
+  pcm().ModeReivew(false);  // before the next launch the preview still works both ways
+  EXPECT_FALSE(pcm().btnPlay->activeSelf());
+  pcm().ModeReivew(true);
+  EXPECT_TRUE(pcm().btnPlay->activeSelf());
+}
+
+// A panel over the round takes the presses aimed at the buttons it covers.
+TEST_F(GUIManagerFlow, PanelsOverTheRoundCoverThePreviewButtons) {
+  StartLevel();
+  ASSERT_EQ(HitAtCentreOf("btnZoomOut"), Object("btnZoomOut"));
+  Tap("FreeCoinsBtn");  // a booster panel
+  RealSeconds(0.5);
+  EXPECT_TRUE(Within(HitAtCentreOf("btnZoomOut"), Object("FreeCoinsPanel")));
+  EXPECT_TRUE(Within(HitAtCentreOf("PauseBtn"), Object("PauseBtn")));  // pausing stays in reach
+  Tap("FreeCoinsClose");
+  RealSeconds(0.5);
+  ASSERT_EQ(HitAtCentreOf("btnZoomOut"), Object("btnZoomOut"));
+  Tap("PauseBtn");
+  RealSeconds(0.3);
+  EXPECT_TRUE(Within(HitAtCentreOf("btnZoomOut"), gui().PauseObj.Get()));
+  Tap("btnResume");
+  RealSeconds(0.3);
+
+  Tap("btnZoomOut");  // the preview: its done button comes a second later
+  RealSeconds(1.1);
+  ASSERT_EQ(HitAtCentreOf("btnDone"), Object("btnDone"));
+  Tap("PauseBtn");
+  RealSeconds(0.3);
+  EXPECT_TRUE(Within(HitAtCentreOf("btnDone"), gui().PauseObj.Get()));
+  Tap("btnResume");
+  RealSeconds(0.3);
+  Tap("btnDone");
+  RealSeconds(1.1);
+
+  ASSERT_EQ(HitAtCentreOf("btnZoomOut"), Object("btnZoomOut"));
+  EndScoredRound();  // as a round ends, here without a launch: the preview button is still out
+  UntilEndShow();
+  EXPECT_TRUE(Within(HitAtCentreOf("btnZoomOut"), &endPanel().gameObject()));
+}
+
+// After a round without damage the new try starts without the old countdown,
+// so its first step hides the power bar again.
+TEST_F(GUIManagerFlow, ARoundWithoutDamageTakesItsCountdownAlong) {
+  StartLevel();
+  eng::GameObject* bar = pcm().progressBar->gameObject().parent();
+  eng::GameObject* countdown = &gui().txtCountdown->gameObject();
+  for (const char* step : {"3", "2", "1"}) gui()._Countdown(step);
+  gui()._reset();
+  Frames(1);
+  EXPECT_FALSE(countdown->activeSelf());
+  EXPECT_TRUE(bar->activeSelf());
+  gui()._Countdown("3");
+  EXPECT_FALSE(bar->activeSelf());
+  EXPECT_TRUE(countdown->activeSelf());
+}
+
+// Pausing over an open booster panel and resuming leaves the bar where the
+// panel put it: away.
+TEST_F(GUIManagerFlow, ResumeBringsTheBoosterBarBackOnlyWhereThePauseTookIt) {
+  StartLevel();
+  Tap("FreeCoinsBtn");
+  RealSeconds(0.5);
+  ASSERT_TRUE(gui().Booster->IsInState("Hidden"));
+  int offs = TriggerCount(*gui().Booster, "BoosterOff");
+  Tap("PauseBtn");
+  RealSeconds(0.3);
+  Tap("btnResume");
+  RealSeconds(0.5);
+  EXPECT_TRUE(gui().Booster->IsInState("Hidden"));
+  EXPECT_EQ(TriggerCount(*gui().Booster, "BoosterOff"), offs);  // no flash of a bar that was not there
+  EXPECT_EQ(HitAtCentreOf("FreeCoinsBtn"), nullptr);
+}
+
+TEST_F(GUIManagerFlow, TwoQuickPressesOnPlayAgainStartOneTry) {
+  StartLevel();
+  EndScoredRound();
+  UntilEndShow();
+  int spawns = pcm().isStart;
+  Tap("btnAgain");
+  Tap("btnAgain");  // the panel is still on screen
+  RealSeconds(1.5);
+  EXPECT_EQ(pcm().isStart, spawns + 1);
+  EXPECT_EQ(TriggerCount(*gui().MoreBlack, "Off"), 1);
+
+  EndScoredRound();  // the next panel takes its own play again
+  UntilEndShow();
+  Tap("btnAgain");
+  RealSeconds(0.2);
+  EXPECT_EQ(pcm().isStart, spawns + 2);
+}
+
+// The app-events SDK's screens freeze a round in flight until they are gone,
+// whatever slow motion would write meanwhile.
+TEST_F(GUIManagerFlow, TheAppEventsScreensFreezeARoundUntilTheyAreGone) {
+  StartLevel();
+  world->CreateObject("SdkStartup")->AddComponent<AppEventsInitialize>();
+  Frames(2);
+  auto& events = static_cast<eng::LocalAppEvents&>(eng::PlatformServices::Of(*world).appEvents());
+  pcm().OnStartPress();
+  Frames(20);
+  pcm().OnFinishPress();
+  Frames(5);
+  PlayerMovement* body = PlayerMovement::Instance.Get();
+  events.RaiseHideGame(false);
+  eng::Vec2 at = body->gameObject().position();
+  Frames(30);
+  EXPECT_EQ(world->time.timeScale, 0);
+  EXPECT_EQ(body->gameObject().position(), at);
+  events.RaiseHideGame(true);
+  EXPECT_EQ(world->time.timeScale, 1);
+  Frames(10);
+  EXPECT_NE(body->gameObject().position(), at);
 }
 
 }  // namespace

@@ -58,6 +58,20 @@ TEST(Settings, AFreshStoreGetsTheDefaultsAndAnythingButOneReadsOff) {
   EXPECT_TRUE(SettingsPrefs::_zoom);
 }
 
+// The camera distance is one of the slider's steps: a stored value outside
+// them (0 leaves the level blank after the launch) reads as the nearest end.
+TEST(Settings, AStoredCameraDistanceOutsideTheSlidersRangeReadsAsItsNearestEnd) {
+  auto world = MakeWorld(MemoryStore());
+  StartSettingsPrefs(*world);
+  const std::pair<int, int> cases[] = {{0, 5}, {-3, 5}, {4, 5}, {5, 5}, {7, 7}, {10, 10}, {11, 10}, {1000, 10}};
+  for (auto [stored, read] : cases) {
+    world->store().SetInt("CameraZoom", stored);
+    SettingsPrefs::Load();
+    EXPECT_EQ(SettingsPrefs::_zoomCamera, read) << "stored " << stored;
+    EXPECT_EQ(world->store().GetInt("CameraZoom"), stored);  // reading changes nothing stored
+  }
+}
+
 TEST(Settings, SaveRoundTripsThroughTheStoreAcrossARestart) {
   TempDir dir;
   const std::string path = dir / "prefs.sqlite";

@@ -189,6 +189,44 @@ TEST_F(Turrets, StuckBulletsReturnToThePoolAndTheGunFiresAtTheNextRagdoll) {
   EXPECT_FALSE(stuckBullets().empty());
 }
 
+// A reset takes the ragdoll away with the bullets still stuck in it; the
+// gun's next volleys still have their whole pool to fire from.
+TEST_F(Turrets, BulletsLostWithAResetRagdollAreMadeAgain) {
+  auto* gun = Make<BulletTurretGun>(content::AddBulletTurret, {-5, 1.5f}, 0);
+  Seconds(1.3f);
+  auto live = [&] {
+    int n = 0;
+    for (auto& b : gun->bullets->objectsPool) n += b && !b->IsDestroyPending();
+    return n;
+  };
+  ASSERT_EQ(live(), BulletTurretGun::kPoolSize);
+  int lost = 0;
+  for (int reset = 0; reset < 3; ++reset) {
+    SCOPED_TRACE(testing::Message() << "try " << reset + 1);
+    PlayerMovement* pm = Ragdoll(0);
+    gun->_Start();
+    Launch();
+    Release(*pm);
+    Seconds(0.9f);  // hit, and still stuck when the try ends
+    BadLogic::playing = false;
+    for (auto& b : gun->bullets->objectsPool)
+      lost += b && b->GetComponent<Bullet>()->isHitPlayer && b->parent() && b->parent()->layer == content::kLayerPlayer;
+    world->Destroy(&pm->gameObject());
+    Frames(1);
+  }
+  ASSERT_GT(lost, 0) << "no bullet was still in a ragdoll at its reset";
+  ScaledSeconds(3.5f);  // the bullets left on the ground have faded back into the pool
+  Ragdoll(40, 60);  // far away: the next volley is counted in flight
+  gun->_Start();
+  Launch();
+  gun->OnTriggerExit(PlayerCollider());
+  const int flying = Busy(gun->bullets.Get());  // misses fly on
+  gun->OnTriggerEnter(PlayerCollider());
+  Frames(1);
+  EXPECT_EQ(live(), BulletTurretGun::kPoolSize);
+  EXPECT_EQ(Busy(gun->bullets.Get()), flying + int(gun->pointCheck.size() / 2));
+}
+
 TEST_F(Turrets, AScreenshotShowsTurretsAndProjectiles) {
   PlayerMovement* pm = Ragdoll(0);
   content::AddArrowTurret(*world, level, {-6, 1.5f}, 0);

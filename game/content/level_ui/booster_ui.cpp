@@ -27,11 +27,16 @@ struct Panel {
 Panel MakePanel(eng::World& w, eng::GameObject& canvas, const std::string& name, const char* titleKey,
                 const char* infoKey, const std::string& on, const std::string& off) {
   auto* holder = MakeRect(w, &canvas, name, Anchor::Stretch(), {0, 0}, {0, 0});
-  auto* body = MakeImage(w, holder, name + "Body", Anchor::At(0.5f, 0.5f), {0, -20}, kPanelSize, palette::kPanel);
+  // An open panel takes the presses around it too: what lies under it (the
+  // map preview's button) waits until it is closed. It shows and hides with
+  // the panel; the labels and buttons drawn later stay in reach.
+  auto* cover = MakeImage(w, holder, name + "Cover", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));
+  auto* body = MakeImage(w, &cover->gameObject(), name + "Body", Anchor::At(0.5f, 0.5f), {0, -20}, kPanelSize,
+                         palette::kPanel);
   body->shape = eng::ImageShape::RoundedRectangle;
   MakeLocalizedLabel(w, &body->gameObject(), name + "Title", Anchor::At(0.5f, 1), {0, -60}, {900, 70}, titleKey, 52);
   MakeLocalizedLabel(w, &body->gameObject(), name + "Info", Anchor::At(0.5f, 0.5f), {0, 70}, {1440, 60}, infoKey, 30);
-  return {&body->gameObject(), AddShowHideAnimator(*holder, body->gameObject(), on, off, false)};
+  return {&body->gameObject(), AddShowHideAnimator(*holder, cover->gameObject(), on, off, false)};
 }
 
 eng::UIButton* ActionButton(eng::World& w, Panel& p, const std::string& name, const char* key, float x,

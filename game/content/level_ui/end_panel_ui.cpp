@@ -93,7 +93,9 @@ EndPanelUI BuildEndPanel(eng::World& w, GameObject& canvas) {
   flash->raycastTarget = false;
   ui.blackArea = AddBlackFlashAnimator(flash->gameObject(), *flash);
 
-  GameObject* panelObj = MakeRect(w, &canvas, "FinishPanel", Anchor::Stretch(), {0, 0}, {0, 0});
+  // The panel covers the screen: it takes every press around its box too, so
+  // nothing of the round behind it can be pressed.
+  GameObject* panelObj = &Backdrop(w, &canvas, "FinishPanel", eng::Color(0, 0, 0, 0))->gameObject();
   ui.panel = panelObj->AddComponent<ScoreEndGame>();
   panelObj->AddComponent<pauanimtion>();
   ScoreEndGame& panel = *ui.panel;

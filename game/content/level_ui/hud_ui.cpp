@@ -14,6 +14,7 @@ HudUI BuildHud(eng::World& w, eng::GameObject& canvas) {
   HudUI ui;
   auto* coinBox = MakeImage(w, &canvas, "CoinBox", Anchor::At(1, 1), {-230, -70}, {380, 90}, palette::kPanel);
   coinBox->shape = eng::ImageShape::RoundedRectangle;
+  ui.coinBox = &coinBox->gameObject();
   auto* coinIcon = MakeImage(w, &coinBox->gameObject(), "CoinIcon", Anchor::At(0, 0.5f), {50, 0}, {60, 60}, palette::kGold);
   coinIcon->shape = eng::ImageShape::Circle;
   // Refreshed by the controller (UpdateTextCoin), not every frame: a reward's

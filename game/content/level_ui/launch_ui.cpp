@@ -1,6 +1,6 @@
 // The launch menu: power bar, launch button and pose buttons, the camera
-// buttons, the eject button, the badges, the booster bar and the mission
-// banner's place.
+// buttons, the eject button, the badges and the booster bar; then the mission
+// banner's place and the booster panels, which lie above the end panel's dim.
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -81,9 +81,6 @@ LaunchUI BuildLaunchUI(eng::World& w, eng::GameObject& canvas) {
   barClips.offTrigger = "BoosterOff";
   barClips.showEvents = {{0, "ACheckNumberVaneBamboo", {}}};
   ui.boosterAnimator = AddPanelAnimator(*ui.boosterObj, bar->gameObject(), std::move(barClips));
-  ui.missionObj = MakeRect(w, &canvas, "MissionObj", Anchor::At(0.5f, 1), {0, -260}, {900, 90});
-  // After the mission banner, so the booster panels draw over it.
-  ui.booster = BuildBoosterUI(w, canvas, bar->gameObject());
 
   PanelClips clips;
   clips.onTrigger = "mainon";
@@ -93,6 +90,13 @@ LaunchUI BuildLaunchUI(eng::World& w, eng::GameObject& canvas) {
   ui.startAnimator = AddPanelAnimator(*ui.startObj, *launchPanel, std::move(clips));
   ui.loadCheck = ui.startObj->AddComponent<loadmaincheck>();
   return ui;
+}
+
+void BuildLaunchPanels(eng::World& w, eng::GameObject& canvas, LaunchUI& ui) {
+  ui.missionObj = MakeRect(w, &canvas, "MissionObj", Anchor::At(0.5f, 1), {0, -260}, {900, 90});
+  // After the mission banner, so the booster panels draw over it.
+  eng::GameObject* bar = ui.boosterObj->GetChild(0);
+  ui.booster = BuildBoosterUI(w, canvas, *bar);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/ref.h"
+#include "game/content/missions/mission_banner.h"
 
 namespace eng {
 class Animator;
@@ -74,7 +75,15 @@ struct LaunchUI {
   eng::GameObject* statusCharacter = nullptr;
   eng::UIText* textStatusCharacter = nullptr;
 };
+/// Where the mission banner stands while the end panel is up: centred in the
+/// strip below the panel's box, clear of its title and rows.
+inline constexpr BannerPlace kMissionBannerAtEnd{{0.5f, 0}, {0, 75}};
+
+/// The launch menu, the camera and eject buttons and the booster bar.
 LaunchUI BuildLaunchUI(eng::World& world, eng::GameObject& canvas);
+/// The mission banner's place and the booster panels, into `launch`. Built
+/// after the end panel's dim: the banner stays bright beside the end panel.
+void BuildLaunchPanels(eng::World& world, eng::GameObject& canvas, LaunchUI& launch);
 /// The bar's buttons inside `bar` and the six panels on `canvas`; the bar's
 /// animator is the caller's.
 BoosterUI BuildBoosterUI(eng::World& world, eng::GameObject& canvas, eng::GameObject& bar);
@@ -84,6 +93,7 @@ void WireBoosters(BoosterManager& boosters, const LaunchUI& launch, eng::Animato
 
 /// Labels and buttons that stay on screen around the panels.
 struct HudUI {
+  eng::GameObject* coinBox = nullptr;  ///< the coin counter, where collected coins fly
   eng::UIText* txtCoinmain = nullptr;
   eng::UIButton* plus = nullptr;
   eng::UIText* txtScore = nullptr;  ///< live damage, then the total

@@ -92,7 +92,9 @@ void BuildMapFromLayout(eng::World& w, eng::GameObject& root, const MapLayout& l
   auto* hazards = w.CreateObject("Hazards", &root);
   for (const HazardSpot& h : layout.hazards) AddHazard(w, hazards, h);
   if (layout.sawByAspect) AddSawGroup(w, &root);
-  if (!(layout.pickups.itemSpots.empty() && layout.pickups.coinGroups.empty())) AddPickupGroups(w, &root, layout.pickups);
+  // Every map gets its pickups' manager, also without coins or items: it is
+  // what counts the map's plays.
+  AddPickupGroups(w, &root, layout.pickups);
 
   auto* spots = w.CreateObject("PropsPosition", &root);
   spots->tag = "formaps";

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "game/content/ui_kit.h"
 #include "game/progression/mission_manager.h"
 
@@ -23,13 +24,25 @@ void SetScale(const eng::Ref<eng::GameObject>& o, float x, float y) {
   if (auto* p = o.Get()) p->localScale = {x, y};
 }
 
+void Place(const eng::Ref<eng::UIRect>& holder, const BannerPlace& place) {
+  if (auto* r = holder.Get()) {
+    r->anchorMin = r->anchorMax = place.anchor;
+    r->anchoredPosition = place.position;
+  }
+}
+
 float PopIn(float n) { return n < 0.8f ? n / 0.8f * 1.08f : 1.08f - (n - 0.8f) / 0.2f * 0.08f; }
 
-eng::AnimatorController BannerClips(eng::GameObject& panel) {
+eng::AnimatorController BannerClips(eng::GameObject& panel, eng::UIRect& holder, BannerPlace endOfRound) {
   eng::Ref<eng::GameObject> p = panel.ref();
+  eng::Ref<eng::UIRect> h = &holder;
+  const BannerPlace launch{holder.anchorMin, holder.anchoredPosition};
   eng::AnimatorController c;
   c.AddState("Hidden", 0).SetPose([p](float, float) { SetScale(p, 0, 0); });
-  c.AddState("Show", kPopLength).SetPose([p](float n, float) { SetScale(p, PopIn(n), PopIn(n)); });
+  c.AddState("Show", kPopLength).SetPose([p, h, launch](float n, float) {
+    Place(h, launch);
+    SetScale(p, PopIn(n), PopIn(n));
+  });
   c.AddState("Shown", 0).SetPose([p](float, float) { SetScale(p, 1, 1); });
   c.AddState("Hide", kHideLength)
       .SetPose([p](float n, float) { SetScale(p, 1 - n, 1 - n); })
@@ -41,8 +54,10 @@ eng::AnimatorController BannerClips(eng::GameObject& panel) {
         SetScale(p, s, s);
       })
       .AddEvent(kPressedLength, "eventAimHide");
+  // Over the end panel the banner stands below its box, where it can be read.
   c.AddState("ShowEnd", kShowEndLength)
-      .SetPose([p](float, float t) {
+      .SetPose([p, h, endOfRound](float, float t) {
+        Place(h, endOfRound);
         float s = PopIn(std::min(t / kPopLength, 1.0f));
         SetScale(p, s, s);
       })
@@ -72,7 +87,7 @@ eng::AnimatorController BannerClips(eng::GameObject& panel) {
 
 }  // namespace
 
-MissionManager* BuildMissionBanner(eng::World& w, eng::GameObject& holder) {
+MissionManager* BuildMissionBanner(eng::World& w, eng::GameObject& holder, BannerPlace endOfRound) {
   auto* panel = MakeImage(w, &holder, "MissionBanner", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
   panel->shape = eng::ImageShape::RoundedRectangle;
   panel->raycastTarget = false;
@@ -88,7 +103,7 @@ MissionManager* BuildMissionBanner(eng::World& w, eng::GameObject& holder) {
                            palette::kGold);
 
   auto* animator = holder.AddComponent<eng::Animator>();
-  animator->SetController(BannerClips(body));
+  animator->SetController(BannerClips(body, *holder.GetComponent<eng::UIRect>(), endOfRound));
   animator->updateMode = eng::TimeMode::Unscaled;  // it shows over the end panel at time scale 0
 
   auto* banner = holder.AddComponent<MissionManager>();

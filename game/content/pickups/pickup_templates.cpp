@@ -189,12 +189,6 @@ eng::GameObject* AddPickupGroups(eng::World& w, eng::GameObject* parent, const P
     control->itemCoins.push_back(group);
   }
 
-  // The coins' target rides with the camera, near the coin counter.
-  eng::Camera* camera = w.mainCamera();
-  auto* finish = w.CreateObject("CoinsFinish", camera ? &camera->gameObject() : root);
-  finish->tag = "CoinsFinish";
-  finish->localPosition = kCoinsFinishOffset;
-
   AddBanners(w, root);
   return root;
 }

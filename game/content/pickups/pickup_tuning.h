@@ -11,8 +11,6 @@ namespace content {
 inline constexpr float kCoinRadius = 0.35f;
 inline constexpr float kItemRadius = 0.6f;
 inline constexpr float kMagnetRadius = 4.0f;
-/// Where the coins fly: near the coin counter, relative to the camera.
-inline constexpr eng::Vec2 kCoinsFinishOffset{-9, 5};
 
 inline constexpr const char* kTakeItemEffectTemplate = "EF_TakeItem";
 inline constexpr const char* kBannerGotTemplate = "ItemBannerGot";

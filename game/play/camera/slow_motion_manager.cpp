@@ -1,13 +1,15 @@
 #include "game/play/camera/slow_motion_manager.h"
 
 #include "engine/core/world.h"
+#include "game/services/app_events_initialize.h"
 #include "game/state/bad_logic.h"
 #include "game/state/settings_prefs.h"
 
 void SlowMotionManager::OnStart() { Instance = this; }
 
 void SlowMotionManager::OnUpdate() {
-  if (BadLogic::pause) return;
+  // Paused, or frozen under the app-events SDK's screens.
+  if (BadLogic::pause || AppEventsInitialize::isGameHidden) return;
   auto& t = world().time;
   t.timeScale = slowOnHit && SettingsPrefs::_slow ? timeScaleSlow : timeScalee;
   t.fixedDeltaTime = 0.02f * t.timeScale;

@@ -1,8 +1,9 @@
 #pragma once
 // Owns the level scene's time scale: slows the game down while hits keep
 // coming (a broken bone, an explosion) and otherwise holds the normal speed.
-// Every frame, unless the round is paused, it writes the time scale and the
-// physics step (0.02 × time scale).
+// Every frame, unless the round is paused or the app-events SDK's screens
+// cover the game, it writes the time scale and the physics step (0.02 ×
+// time scale).
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"

@@ -7,12 +7,26 @@
 void CreateObjectPooling::OnCreate() {
   objectsPool.clear();
   for (int i = 0; i < maxnumOb; ++i) {
-    eng::GameObject* copy = object_pooling::Spawn(world(), pref);
+    eng::GameObject* copy = MakeCopy(i);
     if (!copy) break;  // no such template: an empty pool drops every request
-    copy->name = pref + std::to_string(i);
-    copy->SetActive(false);
-    copy->SetParent(&gameObject(), false);
     objectsPool.push_back(copy);
+  }
+}
+
+eng::GameObject* CreateObjectPooling::MakeCopy(int index) {
+  eng::GameObject* copy = object_pooling::Spawn(world(), pref);
+  if (!copy) return nullptr;
+  copy->name = pref + std::to_string(index);
+  copy->SetActive(false);
+  copy->SetParent(&gameObject(), false);
+  return copy;
+}
+
+void CreateObjectPooling::ReplaceDestroyed() {
+  for (size_t i = 0; i < objectsPool.size(); ++i) {
+    eng::GameObject* o = objectsPool[i].Get();
+    if (o && !o->IsDestroyPending()) continue;
+    if (eng::GameObject* copy = MakeCopy(int(i))) objectsPool[i] = copy;
   }
 }
 

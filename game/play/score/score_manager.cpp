@@ -147,6 +147,9 @@ ScoreEndGame* ScoreManager::EndPanel() const {
 
 void ScoreManager::NewBestOnAnimation() {
   if (!isnewbestscore) {
+    // The grey title and no rate button, whatever an earlier round showed.
+    if (auto* like = LikeAnimator.Get()) like->SetActive(false);
+    if (auto* titles = _titles.Get()) titles->ChangeTitles();
     StartSequence(ShowGetItemLater());
     return;
   }
@@ -175,6 +178,9 @@ void ScoreManager::ShowGetItem() {
 void ScoreManager::HideNewBestAnimation() {
   if (auto* a = NewbestAnimator.Get(); a && a->gameObject().activeInHierarchy()) a->SetTrigger("bestoff");
   isnewbestscore = false;
+  // The next panel opens with the grey title and without the rate button.
+  if (auto* like = LikeAnimator.Get()) like->SetActive(false);
+  if (auto* titles = _titles.Get()) titles->NormalTitle();
 }
 
 void ScoreManager::MergeScores() {
