@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/storage/key_value_store.h"
+#include "game/content/decoration/decoration_panel.h"
 #include "game/content/layers.h"
 #include "game/play/camera/slow_motion_home.h"
 #include "game/play/maps/saw_position.h"
@@ -118,12 +119,14 @@ void BuildHomeIntro(eng::World& w, eng::GameObject& camera, PanelAnimator& start
   ground->localPosition = {0, groundTop - kGroundSize.y / 2};
   ground->AddComponent<eng::BoxCollider2D>(kGroundSize);
   Look(*ground, eng::ShapeRenderer::Shape::Box, kGroundSize, kGround);
+  DecoratePlatforms(*ground);
 
   auto* group = w.CreateObject("IntroSaw");
   group->localPosition = kSawGroup;
   auto* wall = w.CreateObject("IntroWall", group);
   wall->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.6f, kWallHeight});
   Look(*wall, eng::ShapeRenderer::Shape::Box, {0.6f, kWallHeight}, kWall);
+  DecorateBlocks(*wall);
   auto* marker = w.CreateObject("ParIntro", group);
   auto* saw = w.CreateObject("Saw", group);
   Look(*saw, eng::ShapeRenderer::Shape::Circle, {2.4f, 2.4f}, kSaw);

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/content/animator_helpers.h"
+#include "game/content/decoration/decoration_panel.h"
 #include "game/content/home_intro.h"
 #include "game/content/home_settings.h"
 #include "game/content/localized_ui_kit.h"
@@ -18,6 +19,7 @@
 #include "game/play/camera/slow_motion_home.h"
 #include "game/progression/achievemen_manager.h"
 #include "game/screens/check_app_update.h"
+#include "game/screens/decorate_manager.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/likeani.h"
 #include "game/screens/loading_scripts.h"
@@ -103,7 +105,7 @@ eng::Animator* AddStartPanelAnimator(eng::GameObject& holder, eng::GameObject& p
 }
 
 struct StartButtons {
-  eng::UIButton *play, *settings, *editor, *duel, *leaderboard, *achievements, *special;
+  eng::UIButton *play, *settings, *decorate, *editor, *duel, *leaderboard, *achievements, *special;
 };
 
 // The start panel: PLAY, and two rows of four below it.
@@ -114,6 +116,7 @@ StartButtons BuildStartButtons(eng::World& w, eng::GameObject* box) {
   auto slot = [&](int row, int col) { return eng::Vec2{-435 + 290.0f * float(col), -270 - 120.0f * float(row)}; };
   const Anchor top = Anchor::At(0.5f, 1);
   b.settings = Button(w, box, "btnSettings", top, slot(0, 0), size, "settings_title", palette::kBlue, 34);
+  b.decorate = Button(w, box, "btnDecorate", top, slot(0, 1), size, "deco_title", palette::kBlue, 34);
   b.editor = Button(w, box, "btnEditor", top, slot(0, 3), size, "home_editor", palette::kBlue, 34);
   b.duel = Button(w, box, "btnDuel", top, slot(1, 0), size, "home_duel", palette::kOrange, 34);
   b.leaderboard = Button(w, box, "btnLeaderboard", top, slot(1, 1), size, "home_leaderboard", palette::kBlue, 34);
@@ -342,6 +345,10 @@ void BuildHomeScene(eng::World& w) {
   OnClick(buttons.settings, options, &OptionControl::PlaySoundShow);
   OnClick(buttons.settings, options, &OptionControl::OptionShow);
   OnClick(buttons.editor, menu, &CustomLevelMenu::GoCustomize);
+  DecorateManager* deco = BuildDecorationPanel(w, *panels, *startPanel->anim.Get(), *options);
+  OnClick(buttons.decorate, deco, &DecorateManager::PlaySoundOn);
+  OnClick(buttons.decorate, deco, &DecorateManager::DecoOn);
+  DecorateCamera(*camObj);
   OnClick(buttons.leaderboard, home, &HomeScripts::ShowLeaderBoard);
   OnClick(buttons.achievements, achievements, &AchievemenManager::ShowAchievement);
   OnClick(buttons.special, home, &HomeScripts::PlaySoundShowSpecial);

@@ -7,6 +7,7 @@
 #include "engine/input/input_event.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/content/decoration/decoration_lists.h"
 #include "game/editor/custom_level_menu.h"
 #include "game/screens/screen_sounds.h"
 #include "game/services/ads_controller.h"
@@ -73,8 +74,12 @@ eng::Sequence StartManager::StartMusic() {
   if (!source) co_return;
   source->Stop();
   source->loop = true;
+  // The style's clip is the one the decoration panel plays for it.
   const int style = world().store().GetInt(stored_keys::MusicStyle, 0);
-  if (style >= 0 && style <= 2 && size_t(style) < player->music.size()) source->clip = player->music[size_t(style)];
+  if (style >= 0 && style < decoration::kMusicStyles) {
+    const size_t clip = decoration::kMusicOfStyle[size_t(style)];
+    if (clip < player->music.size()) source->clip = player->music[clip];
+  }
   source->Play();
 }
 
