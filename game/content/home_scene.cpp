@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "game/content/animator_helpers.h"
 #include "game/content/decoration/decoration_panel.h"
+#include "game/content/color_textures.h"
 #include "game/content/home_intro.h"
 #include "game/content/home_settings.h"
 #include "game/content/localized_ui_kit.h"
@@ -19,16 +20,20 @@
 #include "game/play/camera/slow_motion_home.h"
 #include "game/progression/achievemen_manager.h"
 #include "game/screens/check_app_update.h"
+#include "game/screens/color_picker.h"
 #include "game/screens/decorate_manager.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/likeani.h"
 #include "game/screens/loading_scripts.h"
 #include "game/screens/loadingidle.h"
 #include "game/screens/mo_zaebit_salvarile.h"
+#include "game/screens/object_color.h"
 #include "game/screens/panel_animator.h"
 #include "game/screens/panel_select_anim.h"
+#include "game/screens/picker_color_picker.h"
 #include "game/screens/play_sound_event.h"
 #include "game/screens/quit_rate_share_ads.h"
+#include "game/screens/set_color.h"
 #include "game/screens/start_manager.h"
 #include "game/services/share.h"
 #include "game/state/game_settings.h"
@@ -40,6 +45,8 @@ namespace content {
 namespace {
 
 constexpr int kPanelCanvasOrder = 10;
+constexpr int kPickerShadeOrder = 70;  // over every panel, under the picker
+constexpr int kPickerOrder = 80;
 constexpr int kCurtainCanvasOrder = 90;
 constexpr int kOverlayCanvasOrder = 100;
 const eng::Color kShade{0, 0, 0, 0.55f};
@@ -85,11 +92,12 @@ eng::UIButton* Button(eng::World& w, eng::GameObject* parent, const std::string&
 // The start panel comes in once at the home start, on "start" (the curtain
 // lifted) or "show" (the intro's impact), whichever is first; after that only
 // "restart" brings it back, so the intro cannot cover a panel opened before it.
-eng::Animator* AddStartPanelAnimator(eng::GameObject& holder, eng::GameObject& panel) {
+eng::Animator* AddStartPanelAnimator(eng::GameObject& holder, eng::GameObject& panel, std::function<void()> shown) {
   eng::Ref<eng::GameObject> target = panel.ref();
   eng::AnimatorController c;
   c.AddState("Waiting", 0).SetPose([target](float, float) { SetUniformScale(target, 0); });
-  c.AddState("Showing", 0.2f).SetPose([target](float n, float) { SetUniformScale(target, n); });
+  c.AddState("Showing", 0.2f).SetPose([target](float n, float) { SetUniformScale(target, n); })
+      .AddEvent(0.2f, "StartShowNOW", std::move(shown));
   c.AddState("Shown", 0).SetPose([target](float, float) { SetUniformScale(target, 1); });
   c.AddState("Hiding", 0.15f).SetPose([target](float n, float) { SetUniformScale(target, 1 - n); });
   c.AddState("Hidden", 0).SetPose([target](float, float) { SetUniformScale(target, 0); });
@@ -104,8 +112,22 @@ eng::Animator* AddStartPanelAnimator(eng::GameObject& holder, eng::GameObject& p
   return AttachUnscaledAnimator(holder, std::move(c));
 }
 
+// The picker's shade: "blackon" fades it in and makes it take the touches.
+void AddPickerShadeAnimator(eng::UIImage& shade) {
+  eng::Ref<eng::UIImage> image(&shade);
+  eng::AnimatorController c;
+  c.AddState("BlackOff", 0).SetPose([image](float, float) {
+    if (auto* i = image.Get()) i->color.a = 0, i->raycastTarget = false;
+  });
+  c.AddState("BlackOn", 0.25f).SetPose([image](float n, float) {
+    if (auto* i = image.Get()) i->color.a = 0.6f * n, i->raycastTarget = true;
+  });
+  c.AddAnyStateTransition("BlackOn").OnTrigger("blackon");
+  AttachUnscaledAnimator(shade.gameObject(), std::move(c));
+}
+
 struct StartButtons {
-  eng::UIButton *play, *settings, *decorate, *editor, *duel, *leaderboard, *achievements, *special;
+  eng::UIButton *play, *settings, *decorate, *colour, *editor, *duel, *leaderboard, *achievements, *special;
 };
 
 // The start panel: PLAY, and two rows of four below it.
@@ -117,6 +139,7 @@ StartButtons BuildStartButtons(eng::World& w, eng::GameObject* box) {
   const Anchor top = Anchor::At(0.5f, 1);
   b.settings = Button(w, box, "btnSettings", top, slot(0, 0), size, "settings_title", palette::kBlue, 34);
   b.decorate = Button(w, box, "btnDecorate", top, slot(0, 1), size, "deco_title", palette::kBlue, 34);
+  b.colour = Button(w, box, "btnColor", top, slot(0, 2), size, "color_title", palette::kBlue, 34);
   b.editor = Button(w, box, "btnEditor", top, slot(0, 3), size, "home_editor", palette::kBlue, 34);
   b.duel = Button(w, box, "btnDuel", top, slot(1, 0), size, "home_duel", palette::kOrange, 34);
   b.leaderboard = Button(w, box, "btnLeaderboard", top, slot(1, 1), size, "home_leaderboard", palette::kBlue, 34);
@@ -205,6 +228,77 @@ void BuildAchievements(eng::World& w, eng::GameObject* canvas, AchievemenManager
   achievements.AchievementAni = p.anim;
 }
 
+// The immediate-mode picker, its shade and its receiver (a stripe under the title).
+ColorPicker* BuildThemePicker(eng::World& w, eng::GameObject& canvas) {
+  auto* stripe = MakeImage(w, &canvas, "ThemeStripe", Anchor::At(0.5f, 0.86f), {0, -90}, {700, 14}, eng::Color::White());
+  stripe->shape = eng::ImageShape::RoundedRectangle;
+  stripe->cornerRadius = 7;
+  stripe->raycastTarget = false;
+  auto* receiver = stripe->gameObject().AddComponent<ObjectColor>();
+
+  auto* shadeCanvas = MakeCanvas(w, "PickerShadeCanvas", kPickerShadeOrder, /*fitSafeArea=*/false);
+  auto* shade = MakeImage(w, shadeCanvas, "PickerShade", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));
+  AddPickerShadeAnimator(*shade);
+  auto* loading = MakeImage(w, shadeCanvas, "PickerLoading", Anchor::Stretch(), {0, 0}, {0, 0},
+                            eng::Color(0.05f, 0.06f, 0.1f, 1));
+  loading->raycastTarget = false;
+
+  auto* picker = w.CreateObject("ThemeColorPicker")->AddComponent<ColorPicker>();
+  picker->sortingOrder = kPickerOrder;
+  picker->colorSpace = MakeColorSquare();
+  picker->alphaGradient = MakeAlphaStrip();
+  picker->receiver = receiver;
+  picker->colorSetFunctionName = "OnSetColor";
+  picker->colorGetFunctionName = "OnGetColor";
+  picker->BlackArea = &shade->gameObject();
+  picker->_loadingScript = &loading->gameObject();
+  const eng::Rgba8 theme = StoredThemeColor(w);
+  picker->titleColor = eng::Color::FromRgb8(theme.r, theme.g, theme.b);
+  return picker;
+}
+
+// The colour panel: the chart with its marker, the chosen colour and apply.
+void BuildColorPanel(eng::World& w, eng::GameObject* canvas, StartManager& start) {
+  PanelClips clips;
+  clips.onTrigger = "On";
+  clips.offTrigger = "Off";
+  clips.shownStateName = "ColorPickerOn";
+  Panel p = MakePanel(w, canvas, "ColorPanel", {1100, 700}, std::move(clips));
+  MakeLocalizedLabel(w, p.box, "txtColorTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 80}, "color_title", 56,
+                     palette::kGold)->gameObject().AddComponent<SetColorTx>();
+  auto* chart = MakeRect(w, p.box, "ColorChart", Anchor::At(0.5f, 0.5f), {-120, 20}, {600, 300});
+  auto* marker = MakeImage(w, chart, "ColorMarker", Anchor::At(0.5f, 0.5f), {0, 0}, {26, 26}, eng::Color(1, 1, 1, 0.9f));
+  marker->shape = eng::ImageShape::Circle;
+  marker->outlineWidth = 3;
+  marker->raycastTarget = false;
+  auto* view = MakeImage(w, p.box, "ColorView", Anchor::At(0.5f, 0.5f), {330, 20}, {200, 200}, eng::Color::White());
+  view->shape = eng::ImageShape::RoundedRectangle;
+  view->outlineWidth = 3;
+  view->raycastTarget = false;
+  auto* apply = Button(w, p.box, "btnApplyColor", Anchor::At(0.5f, 0), {-200, 80}, {340, 100}, "color_apply",
+                       palette::kGreen);
+  auto* close = Button(w, p.box, "btnCloseColor", Anchor::At(0.5f, 0), {200, 80}, {340, 100}, "common_close",
+                       palette::kRed);
+  OnClick(close, &start, &StartManager::HideColorPickerMap);
+  close->onClick.Subscribe([] { HomeScripts::isClickBackKey = false; }, &start);
+  auto* loading = MakeImage(w, p.holder, "ColorLoading", Anchor::Stretch(), {0, 0}, {0, 0},
+                            eng::Color(0.05f, 0.06f, 0.1f, 1));
+  loading->gameObject().SetActive(false);
+
+  auto* panelPicker = chart->AddComponent<Picker::ColorPicker>();
+  panelPicker->sortingOrder = kPanelCanvasOrder + 1;
+  panelPicker->view = view;
+  panelPicker->apply = apply;
+  panelPicker->loadingScript = &loading->gameObject();
+  panelPicker->refer = MakeColorChart();
+  panelPicker->texture = chart->GetComponent<eng::UIRect>();
+  auto* indicator = chart->AddComponent<ColorPickerIndicator>();
+  indicator->picker = panelPicker;
+  indicator->indicator = &marker->gameObject();
+  indicator->texture = chart->GetComponent<eng::UIRect>();
+  start.colorPickerAnimator = p.anim;
+}
+
 }  // namespace
 
 void BuildHomeScene(eng::World& w) {
@@ -235,8 +329,12 @@ void BuildHomeScene(eng::World& w) {
   auto* startBox = MakeImage(w, startHolder, "StartBox", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
   startBox->shape = eng::ImageShape::RoundedRectangle;
   startBox->cornerRadius = 40;
+  // The theme colour picker in the top-left corner, set up once the screen is in.
+  ColorPicker* picker = BuildThemePicker(w, *canvas);
   auto* startPanel = startHolder->AddComponent<PanelAnimator>();
-  startPanel->anim = AddStartPanelAnimator(*startHolder, startBox->gameObject());
+  startPanel->anim = AddStartPanelAnimator(*startHolder, startBox->gameObject(), [p = eng::Ref<ColorPicker>(picker)] {
+    if (auto* c = p.Get()) c->StartShowNOW();
+  });
   StartButtons buttons = BuildStartButtons(w, &startBox->gameObject());
 
   // The map panel: its frame ("show", "hide") and its list ("On", "Off").
@@ -245,7 +343,7 @@ void BuildHomeScene(eng::World& w) {
   mapBox->shape = eng::ImageShape::RoundedRectangle;
   mapBox->cornerRadius = 40;
   MakeLocalizedLabel(w, &mapBox->gameObject(), "txtMapTitle", Anchor::At(0.5f, 1), {0, -70}, {1000, 90}, "map_title",
-                     60, palette::kGold);
+                     60, palette::kGold)->gameObject().AddComponent<SetColorTx>();
   PanelClips mapClips;
   mapClips.onTrigger = "show";
   mapClips.offTrigger = "hide";
@@ -349,6 +447,12 @@ void BuildHomeScene(eng::World& w) {
   OnClick(buttons.decorate, deco, &DecorateManager::PlaySoundOn);
   OnClick(buttons.decorate, deco, &DecorateManager::DecoOn);
   DecorateCamera(*camObj);
+  BuildColorPanel(w, panels, *start);
+  // The colour panel takes the back key like the other panels (it covers the exit panel).
+  OnClick(buttons.colour, start, &StartManager::ShowColorPickerMap);
+  OnClick(buttons.colour, home, &HomeScripts::OffExit);
+  picker->_homeScript = home;
+  home->BlackArea = picker->BlackArea->GetComponent<eng::Animator>();
   OnClick(buttons.leaderboard, home, &HomeScripts::ShowLeaderBoard);
   OnClick(buttons.achievements, achievements, &AchievemenManager::ShowAchievement);
   OnClick(buttons.special, home, &HomeScripts::PlaySoundShowSpecial);

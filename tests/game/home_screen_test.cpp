@@ -79,6 +79,8 @@ TEST_F(HomeScreen, TheBackKeyDoesNothingWhileAHomePanelIsOpen) {
   };
   const Case cases[] = {
       {"settings", [this] { Tap("btnSettings"); }, "btnCloseSettings", false},
+      {"theme colour", [this] { Tap("btnColor"); }, "btnCloseColor", false},
+      {"decoration", [this] { Tap("btnDecorate"); }, "btnCloseDeco"},
       {"achievements", [this] { Tap("btnAchievements"); }, "btnCloseAchievements"},
       {"special", [this] { Tap("btnSpecial"); }, "btnCloseSpecial"},
       {"not enough coins",
@@ -95,7 +97,9 @@ TEST_F(HomeScreen, TheBackKeyDoesNothingWhileAHomePanelIsOpen) {
     c.open();
     RealSeconds(0.3);
     EXPECT_TRUE(HomeScripts::isClickBackKey);
-    if (c.hidesStart) EXPECT_FALSE(Shown("btnStartPlay"));
+    if (c.hidesStart) {
+      EXPECT_FALSE(Shown("btnStartPlay"));
+    }
     Back();
     EXPECT_FALSE(ExitShown());
     Tap(c.closeButton);
