@@ -435,7 +435,7 @@ void BuildHomeScene(eng::World& w) {
   duel->_homescript = home;
   duel->Pvpbtn = buttons.duel;
   duel->LoadingObj = &duelLoading->gameObject();
-  duel->probeUrl = std::string(home_settings::kProbeUrl);
+  duel->probeUrl = CheckAppUpdate::probeAddress;
   OnClick(buttons.duel, duel, &CheckAppUpdate::ClickPVP);
 
   OnClick(buttons.play, start, &StartManager::PlaySoundPlay);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/net/http_client.h"
 #include "engine/ui/ui_button.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/screen_sounds.h"
@@ -16,12 +17,16 @@ void CheckAppUpdate::OnCreate() {
 
 eng::Sequence CheckAppUpdate::Probe() {
   // The answer is not used: an answer and a transport error both end the wait.
-  if (client)
+  if (client) {
     client->Get(probeUrl, [self = eng::Ref<CheckAppUpdate>(this)](bool) {
       if (CheckAppUpdate* c = self.Get()) c->probeCompleted_ = true;
     });
-  else
-    probeCompleted_ = true;
+  } else {
+    eng::HttpRequestOptions options;
+    options.connectTimeoutSeconds = options.totalTimeoutSeconds = probeTimeoutSeconds;
+    eng::HttpClient::Of(world()).Get(probeUrl, [this](const eng::HttpResponse&) { probeCompleted_ = true; }, this,
+                                     options);
+  }
   co_await eng::WaitUntil([this] { return probeCompleted_; });
   if (auto* b = Pvpbtn.Get()) b->interactable = true;
 }

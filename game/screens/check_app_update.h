@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
+#include "game/content/home_settings.h"
 
 namespace eng {
 class Animator;
@@ -28,8 +29,11 @@ class ProbeClient {
 class CheckAppUpdate : public eng::Component {
  public:
   static constexpr int kDuelCoins = 50;
-  /// The client the probe uses; none counts as a transport error at once.
+  /// A client standing in for the engine's HTTP client (tests); none uses the engine's.
   static inline ProbeClient* client = nullptr;
+  /// Where the home screen's probe asks, and how long the engine's client may take.
+  static inline std::string probeAddress{home_settings::kProbeUrl};
+  static inline double probeTimeoutSeconds = home_settings::kProbeTimeoutSeconds;
 
   eng::Ref<eng::Animator> NotEnoughtAnimator;  ///< the not-enough-coins panel: "On"
   eng::Ref<HomeScripts> _homescript;
