@@ -22,6 +22,7 @@
 #include "game/screens/check_app_update.h"
 #include "game/screens/color_picker.h"
 #include "game/screens/decorate_manager.h"
+#include "game/screens/fix_home.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/likeani.h"
 #include "game/screens/loading_scripts.h"
@@ -459,11 +460,18 @@ void BuildHomeScene(eng::World& w) {
   OnClick(buttons.special, home, &HomeScripts::ShowSpecial);
 
   BuildMapPanel(w, *panels, mapBox->gameObject(), *home);
-  auto* backMap = Button(w, &mapBox->gameObject(), "btnBackMap", Anchor::At(0, 0), {150, 70}, {240, 90},
+  auto* backMap = Button(w, &mapBox->gameObject(), "btnBackMap", Anchor::At(0, 1), {150, -70}, {240, 90},
                          "common_back", palette::kRed, 40);
   OnClick(backMap, start, &StartManager::clickbackMap);
   if (auto* view = mapBox->gameObject().FindChild("MapScrollView"))
     start->MoreMap = AddShowHideAnimator(*view, *view, "On", "Off", false);
+
+  // The screen-ratio table scales the map panel and the coupon offer (their holders:
+  // the panels' own animators scale what is inside).
+  auto* fit = managers->AddComponent<FixHome>();
+  fit->FixedScaleMaps = mapHolder;
+  for (auto& o : w.objects())
+    if (o->name == "DiscountOffer") fit->FixedDiscount = o.get();
 
   BuildHomeIntro(w, *camObj, *startPanel, *slow);
 }
