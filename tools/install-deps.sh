@@ -10,7 +10,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev libenet-dev
-  libpng-dev
+  libpng-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -19,6 +19,7 @@
 #include "game/progression/mission_manager.h"
 #include "game/screens/gui_manager.h"
 #include "game/screens/score_end_game.h"
+#include "game/screens/home_scripts.h"
 #include "game/screens/start_manager.h"
 #include "game/screens/titlesanimation.h"
 #include "game/state/bad_logic.h"
@@ -79,7 +80,7 @@ void InstallGame(eng::World& world) {
   content::RegisterPlaceholderScenes(world);
 }
 
-std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World&) {
+std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World& world) {
   std::map<std::string, std::function<nlohmann::json()>> out;
   out["round"] = [] {
     nlohmann::json j;
@@ -111,12 +112,17 @@ std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World
     if (auto* g = GUIManager::Instance.Get()) j["endGames"] = g->endGameCount;
     return j;
   };
-  out["screens"] = [] {
+  out["screens"] = [w = &world] {
     nlohmann::json j;
     j["nameMap"] = BadLogic::nameMap;
     if (auto* start = StartManager::Instance.Get()) {
       j["homeOverlay"] = AnimatorState(start->MoreBlack);
       j["curtain"] = AnimatorState(start->Loading);
+      j["mapPanelOpen"] = start->isClickPlay;
+    }
+    if (auto* home = w->FindObjectOfType<HomeScripts>()) {
+      j["exitPanel"] = AnimatorState(home->ExitPanel);
+      j["backKeyTaken"] = HomeScripts::isClickBackKey;
     }
     if (auto* gui = GUIManager::Instance.Get()) j["level"] = LevelScreens(*gui);
     return j;

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/content/decoration/decoration_panel.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/content/layers.h"
@@ -141,6 +142,7 @@ void BuildMainScene(eng::World& w) {
   auto* cam = camObj->AddComponent<eng::Camera>();
   cam->orthographicSize = 9;
   cam->backgroundColor = eng::Color(0.56f, 0.80f, 0.96f, 1);
+  DecorateCamera(*camObj, /*level=*/true);
   auto* camera = camObj->AddComponent<CameraControl>();
   w.CreateObject("SlowMotionManager")->AddComponent<SlowMotionManager>();
   // Collected coins fly to the coin counter; the map's coins look it up.

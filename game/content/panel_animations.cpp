@@ -24,14 +24,14 @@ eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel,
     SetUniformScale(target, n < 0.8f ? n / 0.8f * 1.08f : 1.08f - (n - 0.8f) / 0.2f * 0.08f);  // a small overshoot
   });
   for (auto& e : clips.showEvents) showing.AddEvent(e.time, e.name, e.callback);
-  c.AddState("Shown", 0).SetPose([target](float, float) { SetUniformScale(target, 1); });
+  c.AddState(clips.shownStateName, 0).SetPose([target](float, float) { SetUniformScale(target, 1); });
   auto& hiding = c.AddState("Hiding", clips.hideLength).SetPose([target](float n, float) { SetUniformScale(target, 1 - n); });
   for (auto& e : clips.hideEvents) hiding.AddEvent(e.time, e.name, e.callback);
-  c.SetDefaultState(clips.startShown ? "Shown" : "Hidden");
+  c.SetDefaultState(clips.startShown ? clips.shownStateName : "Hidden");
   c.AddAnyStateTransition("Showing").OnTrigger(clips.onTrigger);
   for (auto& t : clips.moreOnTriggers) c.AddAnyStateTransition("Showing").OnTrigger(t);
   c.AddAnyStateTransition("Hiding").OnTrigger(clips.offTrigger);
-  c.AddTransition("Showing", "Shown").AtExitTime();
+  c.AddTransition("Showing", clips.shownStateName).AtExitTime();
   c.AddTransition("Hiding", "Hidden").AtExitTime();
   panel.localScale = clips.startShown ? eng::Vec2{1, 1} : eng::Vec2{0, 0};  // no frame of the wrong look
   return AttachUnscaledAnimator(holder, std::move(c));

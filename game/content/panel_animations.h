@@ -19,14 +19,15 @@ struct PanelClips {
   std::string onTrigger, offTrigger;
   std::vector<std::string> moreOnTriggers;  ///< other triggers that also show it
   bool startShown = false;
+  std::string shownStateName = "Shown";  ///< what a test of the open state asks for
   float showLength = 0.2f;
   float hideLength = 0.15f;
   std::vector<eng::AnimationEvent> showEvents;  ///< times within the show clip
   std::vector<eng::AnimationEvent> hideEvents;  ///< times within the hide clip
 };
 
-/// A panel shown and hidden by scale; states "Hidden", "Showing", "Shown",
-/// "Hiding". The animator sits on `holder` (its events reach the holder's
+/// A panel shown and hidden by scale; states "Hidden", "Showing", "Shown" (or
+/// `shownStateName`), "Hiding". The animator sits on `holder` (its events reach the holder's
 /// components) and scales `panel`, so the holder's own scale stays free for
 /// others to set.
 eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel, PanelClips clips);

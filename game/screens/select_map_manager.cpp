@@ -7,6 +7,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/screens/button_choose_map.h"
+#include "game/screens/start_manager.h"
 #include "game/state/coin_manager.h"
 #include "game/state/stored_keys.h"
 
@@ -18,6 +19,8 @@ void SelectMapManager::OnStart() {
 
 void SelectMapManager::SetTextCoin() {
   if (auto* t = txtCoin.Get()) t->text = eng::FormatN0(int64_t(CoinManager::coin));
+  // The home screen's coin display shows the same wallet beside the panel.
+  if (auto* start = StartManager::Instance.Get()) start->ShowBalance();
 }
 
 void SelectMapManager::Refresh(int halfPriceMap) {

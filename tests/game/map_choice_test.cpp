@@ -21,6 +21,8 @@ struct MapPanel : ScreensWorld {
     game::CreateStateSingletons(*world);
     Frames(1);
     world->LoadSceneNow("Home");
+    Frames(1);
+    StartManager::Instance->clickPlay();
     Frames(2);  // the panel builds its list just before its first frame
   }
   SelectMapManager& panel() { return *SelectMapManager::Instance.Get(); }

@@ -15,7 +15,7 @@ namespace {
 
 using BootFlow = ScreensWorld;
 
-bool StartPanelShown(eng::World& w) { return eng::FindUIElement(w, "btnMap0") != nullptr; }
+bool StartPanelShown(eng::World& w) { return eng::FindUIElement(w, "btnStartPlay") != nullptr; }
 
 TEST_F(BootFlow, HomeComesHalfASecondAfterBootWithOneSetOfPersistentObjects) {
   world->LoadSceneNow("Boot");
@@ -52,6 +52,8 @@ TEST_F(BootFlow, EveryHomeStartWritesItsKeysAndOnlyTheFirstGivesFiveHundredCoins
 TEST_F(BootFlow, AMapButtonSetsTheMapAndMainLoadsOnlyWhenTheCoverHasEnded) {
   world->LoadSceneNow("Boot");
   ASSERT_TRUE(Until([this] { return StartPanelShown(*world); }, 5));
+  Tap("btnStartPlay");
+  ASSERT_TRUE(Until([this] { return eng::FindUIElement(*world, "btnMap0") != nullptr; }, 1));
   BadLogic::nameMap = 7;
   Tap("btnMap0");
   EXPECT_EQ(BadLogic::nameMap, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/content/decoration/decoration_panel.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/shape_renderer.h"
 #include "game/content/hazards/hazard_builders.h"
@@ -89,6 +90,11 @@ void BuildMapFromLayout(eng::World& w, eng::GameObject& root, const MapLayout& l
   for (const PlatformSpec& p : layout.platforms) AddPlatform(w, &root, p, "Platform" + std::to_string(i++), kPlatform);
   i = 0;
   for (const PlatformSpec& p : layout.walls) AddPlatform(w, &root, p, "Wall" + std::to_string(i++), kWall);
+  // The decoration's choices: the platform colour, and the block look on the walls.
+  for (auto& child : root.children()) {
+    if (child->name.starts_with("Platform")) DecoratePlatforms(*child);
+    else if (child->name.starts_with("Wall")) DecorateBlocks(*child);
+  }
   auto* hazards = w.CreateObject("Hazards", &root);
   for (const HazardSpot& h : layout.hazards) AddHazard(w, hazards, h);
   if (layout.sawByAspect) AddSawGroup(w, &root);

@@ -1,0 +1,152 @@
+#include "game/content/home_intro.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/explosion_force2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/physics/wheel_joint2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/storage/key_value_store.h"
+#include "game/content/decoration/decoration_panel.h"
+#include "game/content/layers.h"
+#include "game/play/camera/slow_motion_home.h"
+#include "game/play/maps/saw_position.h"
+#include "game/play/vehicles/vehicles_movement.h"
+#include "game/screens/check_intro.h"
+#include "game/screens/intro.h"
+#include "game/screens/panel_animator.h"
+#include "game/state/stored_keys.h"
+
+namespace content {
+
+namespace {
+
+// The saw group's place: SawPosition's table puts the wall on the ground.
+constexpr eng::Vec2 kSawGroup{0, 18.8f};
+constexpr float kWallHeight = 3;
+constexpr float kGroundBelowView = 8;  // the camera looks this far above the ground
+constexpr eng::Vec2 kGroundSize{80, 6};
+constexpr eng::Vec2 kCarStart{6, 1.3f};  // above the ground's top
+constexpr eng::Vec2 kChassis{3.2f, 0.9f};
+constexpr float kWheelRadius = 0.5f;
+constexpr float kWheelX = 1.1f;
+constexpr float kCarMass = 40, kWheelMass = 4;
+constexpr float kWheelSpeed = 1440;  // degrees/s, counter-clockwise: the car drives left
+constexpr float kExplosionRadius = 6, kExplosionForce = 4000;
+
+const eng::Color kGround{0.30f, 0.42f, 0.28f, 1};
+const eng::Color kWall{0.55f, 0.50f, 0.46f, 1};
+const eng::Color kSaw{0.75f, 0.76f, 0.80f, 1};
+const eng::Color kCarBody{0.86f, 0.24f, 0.22f, 1};
+const eng::Color kTyre{0.12f, 0.12f, 0.14f, 1};
+
+eng::ShapeRenderer* Look(eng::GameObject& o, eng::ShapeRenderer::Shape shape, eng::Vec2 size, eng::Color color) {
+  auto* r = o.AddComponent<eng::ShapeRenderer>();
+  r->shape = shape;
+  r->size = size;
+  r->color = color;
+  r->outlineColor = eng::Color(0, 0, 0, 0.4f);
+  r->outlineWidth = 0.06f;
+  return r;
+}
+
+void BuildExplosion(eng::GameObject& root) {
+  auto* ps = root.AddComponent<eng::ParticleSystem>();
+  ps->duration = 1.2f;
+  ps->burstCount = 60;
+  ps->startLifetime = {0.5f, 1.2f};
+  ps->startSpeed = {3, 12};
+  ps->startSize = {0.4f, 1.1f};
+  ps->endSizeFactor = 2;
+  ps->drag = 2.5f;
+  ps->spread = 360;
+  ps->sortingOrder = 20;
+  ps->startColorMin = eng::Color(1, 0.35f, 0.05f, 0.95f);
+  ps->startColorMax = eng::Color(1, 0.9f, 0.3f, 0.95f);
+  auto* push = root.AddComponent<eng::ExplosionForce2D>();
+  push->radius = kExplosionRadius;
+  push->force = kExplosionForce;
+}
+
+// A stand-in car: the eleven intro entries point at it until the vehicles are in.
+eng::GameObject* BuildStandInCar(eng::World& w, float groundTop, VehiclesMovement*& movement) {
+  auto* car = w.CreateObject("IntroVehicle");
+  movement = car->AddComponent<VehiclesMovement>();
+  auto* chassis = w.CreateObject("Chassis", car);
+  chassis->layer = kLayerVehicles;
+  chassis->localPosition = kCarStart + eng::Vec2{0, groundTop};
+  auto* body = chassis->AddComponent<eng::Rigidbody2D>();
+  chassis->AddComponent<eng::BoxCollider2D>(kChassis);
+  body->SetMass(kCarMass);
+  Look(*chassis, eng::ShapeRenderer::Shape::Box, kChassis, kCarBody);
+  for (float x : {-kWheelX, kWheelX}) {
+    auto* wheel = w.CreateObject(x < 0 ? "FrontWheel" : "BackWheel", car);
+    wheel->layer = kLayerVehicles;
+    wheel->localPosition = kCarStart + eng::Vec2{x, groundTop - kChassis.y / 2};
+    auto* wb = wheel->AddComponent<eng::Rigidbody2D>();
+    wheel->AddComponent<eng::CircleCollider2D>(kWheelRadius);
+    wb->SetMass(kWheelMass);
+    Look(*wheel, eng::ShapeRenderer::Shape::Circle, {kWheelRadius * 2, kWheelRadius * 2}, kTyre);
+    auto* joint = chassis->AddComponent<eng::WheelJoint2D>();
+    joint->SetConnectedBody(wb);
+    joint->SetAnchor({x, -kChassis.y / 2});
+    eng::JointMotor2D motor;
+    motor.motorSpeed = kWheelSpeed;
+    joint->SetMotor(motor);
+    joint->SetUseMotor(true);
+  }
+  car->SetActive(false);  // the intro switches it on
+  return car;
+}
+
+}  // namespace
+
+void RegisterIntroTemplates(eng::World& world) { world.RegisterTemplate(kIntroExplosionTemplate, BuildExplosion); }
+
+void BuildHomeIntro(eng::World& w, eng::GameObject& camera, PanelAnimator& startPanel, SlowMotionHome& slow) {
+  if (!w.HasTemplate(kIntroExplosionTemplate)) RegisterIntroTemplates(w);
+  // The wall's place depends on the screen's shape: the ground and the view follow it.
+  const float aspect = w.HasStore() ? w.store().GetFloat(stored_keys::scrensize, 0) : 0;
+  const float groundTop = kSawGroup.y + SawPosition::ForAspect(aspect).wall.y - kWallHeight / 2;
+  camera.localPosition = {0, groundTop + kGroundBelowView};
+  auto* ground = w.CreateObject("IntroGround");
+  ground->layer = kLayerGround;
+  ground->localPosition = {0, groundTop - kGroundSize.y / 2};
+  ground->AddComponent<eng::BoxCollider2D>(kGroundSize);
+  Look(*ground, eng::ShapeRenderer::Shape::Box, kGroundSize, kGround);
+  DecoratePlatforms(*ground);
+
+  auto* group = w.CreateObject("IntroSaw");
+  group->localPosition = kSawGroup;
+  auto* wall = w.CreateObject("IntroWall", group);
+  wall->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.6f, kWallHeight});
+  Look(*wall, eng::ShapeRenderer::Shape::Box, {0.6f, kWallHeight}, kWall);
+  DecorateBlocks(*wall);
+  auto* marker = w.CreateObject("ParIntro", group);
+  auto* saw = w.CreateObject("Saw", group);
+  Look(*saw, eng::ShapeRenderer::Shape::Circle, {2.4f, 2.4f}, kSaw);
+  auto* place = saw->AddComponent<SawPosition>();
+  place->Wall1 = wall;
+  place->ParIntro = marker;
+
+  auto* check = wall->AddComponent<CheckIntro>();
+  check->explosion = kIntroExplosionTemplate;
+  check->parposition = marker;
+  check->timeManager = &slow;
+  check->_panelAnimator = &startPanel;
+
+  VehiclesMovement* movement = nullptr;
+  eng::GameObject* car = BuildStandInCar(w, groundTop, movement);
+  auto* intro = w.CreateObject("Intro")->AddComponent<Intro>();
+  for (int i = 0; i < Intro::kVehicleCount; ++i) {
+    intro->VehicleObj.emplace_back(car);
+    intro->vehiclesMovement.emplace_back(movement);
+  }
+}
+
+}  // namespace content

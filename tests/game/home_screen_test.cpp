@@ -1,0 +1,249 @@
+// The home screen: its panels and the back key, the duel button and its
+// connectivity probe, the intro's impact, the settings pair and the wallet
+// displays.
+#include <functional>
+
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/content/home_intro.h"
+#include "game/content/layers.h"
+#include "game/screens/check_app_update.h"
+#include "game/screens/check_intro.h"
+#include "game/screens/home_scripts.h"
+#include "game/screens/start_manager.h"
+#include "game/state/data_manager.h"
+#include "screens_fixture.h"
+
+namespace {
+
+struct FakeProbe : ProbeClient {
+  std::string url;
+  std::function<void(bool)> done;
+  void Get(const std::string& u, std::function<void(bool)> d) override {
+    url = u;
+    done = std::move(d);
+  }
+};
+
+struct HomeScreen : ScreensWorld {
+  FakeProbe probe;
+  void SetUp() override {
+    ScreensWorld::SetUp();
+    CheckAppUpdate::client = &probe;
+    world->LoadSceneNow("Boot");
+    ASSERT_TRUE(Until([this] { return eng::FindUIElement(*world, "btnStartPlay") != nullptr; }, 5));
+    RealSeconds(0.3);  // the start panel's clip is over
+  }
+  void TearDown() override {
+    CheckAppUpdate::client = nullptr;
+    ScreensWorld::TearDown();
+  }
+  StartManager& start() { return *StartManager::Instance.Get(); }
+  HomeScripts& home() { return *world->FindObjectOfType<HomeScripts>(); }
+  void Back() {
+    eng::InputEvent e;
+    e.kind = eng::InputEvent::Kind::KeyDown;
+    e.key = eng::Key::Back;
+    world->input.Push(e);
+    Frames(1);
+    e.kind = eng::InputEvent::Kind::KeyUp;
+    world->input.Push(e);
+    Frames(1);
+  }
+  bool Shown(const char* name) { return eng::FindUIElement(*world, name) != nullptr; }
+  bool ExitShown() { return home().ExitPanel->IsInState("Showing") || home().ExitPanel->IsInState("Shown"); }
+};
+
+TEST_F(HomeScreen, TheBackKeyOpensTheExitPanelOnceAndNoGivesTheStartPanelBack) {
+  Back();
+  EXPECT_TRUE(ExitShown());
+  EXPECT_TRUE(HomeScripts::isClickBackKey);
+  EXPECT_EQ(TriggerCount(*home().ExitPanel.Get(), "On"), 1);
+  RealSeconds(0.3);
+  EXPECT_FALSE(Shown("btnStartPlay"));
+  Back();  // a second back does nothing
+  EXPECT_EQ(TriggerCount(*home().ExitPanel.Get(), "On"), 1);
+  Tap("btnExitNo");
+  RealSeconds(0.3);
+  EXPECT_FALSE(ExitShown());
+  EXPECT_FALSE(HomeScripts::isClickBackKey);
+  EXPECT_TRUE(Shown("btnStartPlay"));
+}
+
+TEST_F(HomeScreen, TheBackKeyDoesNothingWhileAHomePanelIsOpen) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    const char* closeButton;
+    bool hidesStart = true;  // the settings panel covers the start panel instead
+  };
+  const Case cases[] = {
+      {"settings", [this] { Tap("btnSettings"); }, "btnCloseSettings", false},
+      {"theme colour", [this] { Tap("btnColor"); }, "btnCloseColor", false},
+      {"decoration", [this] { Tap("btnDecorate"); }, "btnCloseDeco"},
+      {"achievements", [this] { Tap("btnAchievements"); }, "btnCloseAchievements"},
+      {"special", [this] { Tap("btnSpecial"); }, "btnCloseSpecial"},
+      {"not enough coins",
+       [this] {
+         CoinManager::coin = 10;
+         Tap("btnDuel");
+       },
+       "btnCloseErrorCoins"},
+  };
+  probe.done(false);  // the duel button is live
+  Frames(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.open();
+    RealSeconds(0.3);
+    EXPECT_TRUE(HomeScripts::isClickBackKey);
+    if (c.hidesStart) {
+      EXPECT_FALSE(Shown("btnStartPlay"));
+    }
+    Back();
+    EXPECT_FALSE(ExitShown());
+    Tap(c.closeButton);
+    RealSeconds(0.3);
+    EXPECT_FALSE(HomeScripts::isClickBackKey);
+    EXPECT_TRUE(Shown("btnStartPlay"));
+  }
+}
+
+TEST_F(HomeScreen, ClosingTheExitPanelOverTheMapPanelLeavesTheStartPanelAway) {
+  Tap("btnStartPlay");
+  RealSeconds(0.3);
+  Back();
+  RealSeconds(0.3);
+  Tap("btnExitNo");
+  RealSeconds(0.3);
+  EXPECT_TRUE(Shown("btnMap0"));
+  EXPECT_FALSE(Shown("btnStartPlay"));
+}
+
+TEST_F(HomeScreen, TheDuelNeedsFiftyCoinsAndOnlyTheFirstVisitCounts) {
+  probe.done(false);
+  Frames(1);
+  DataManager& data = *DataManager::Instance;
+  data.AddPlayTimePVP(-data.PlayTimesPVP());
+  CoinManager::coin = 49;
+  Tap("btnDuel");
+  EXPECT_EQ(TriggerCount(*home().ErrorCoins.Get(), "On"), 1);
+  EXPECT_EQ(TriggerCount(*home().BlackMore.Get(), "On"), 0);
+  EXPECT_TRUE(HomeScripts::isClickBackKey);
+  Tap("btnCloseErrorCoins");
+
+  CoinManager::coin = 50;
+  auto* duel = world->FindObjectOfType<CheckAppUpdate>();
+  duel->ClickPVP();
+  EXPECT_EQ(TriggerCount(*home().BlackMore.Get(), "On"), 1);
+  EXPECT_TRUE(duel->LoadingObj->activeSelf());
+  EXPECT_EQ(data.PlayTimesPVP(), 1);
+  duel->ClickPVP();  // a later visit counts nothing more
+  EXPECT_EQ(TriggerCount(*home().BlackMore.Get(), "On"), 2);
+  EXPECT_EQ(data.PlayTimesPVP(), 1);
+  EXPECT_EQ(TriggerCount(*home().ErrorCoins.Get(), "On"), 1);
+}
+
+TEST_F(HomeScreen, TheDuelButtonWaitsForTheProbeAnAnswerOrATransportErrorEnablesIt) {
+  for (bool transportError : {false, true}) {
+    SCOPED_TRACE(transportError ? "transport error" : "answer");
+    world->LoadSceneNow("Home");
+    Frames(2);
+    eng::UIButton* duel = world->FindObjectOfType<CheckAppUpdate>()->Pvpbtn.Get();
+    EXPECT_EQ(probe.url, "http://example.com/");
+    RealSeconds(5);  // a request that hangs keeps it off: there is no time-out of its own
+    EXPECT_FALSE(duel->interactable);
+    probe.done(transportError);
+    Frames(1);
+    EXPECT_TRUE(duel->interactable);
+  }
+}
+
+TEST_F(HomeScreen, OpeningTheMapPanelSpendsOneMagnetAndARepeatedTapNothing) {
+  DataManager& data = *DataManager::Instance;
+  data.AddMagnet(2 - data.Magnet());
+  Tap("btnStartPlay");
+  EXPECT_EQ(data.Magnet(), 1);
+  start().clickPlay();
+  EXPECT_EQ(data.Magnet(), 1);
+  Tap("btnBackMap");
+  RealSeconds(0.3);
+  EXPECT_FALSE(start().isClickPlay);
+  EXPECT_TRUE(Shown("btnStartPlay"));
+  EXPECT_FALSE(start().coinHUD->activeSelf());
+}
+
+TEST_F(HomeScreen, TheCoinBoxFollowsAMapBoughtOnThePanel) {
+  Tap("btnStartPlay");
+  RealSeconds(0.3);
+  auto* coinText = Object("txtHomeCoin")->GetComponent<eng::UIText>();
+  EXPECT_TRUE(Shown("txtHomeCoin"));
+  EXPECT_EQ(coinText->text, "500");
+  Tap("btnUnlockMap1");  // 300 coins
+  EXPECT_EQ(CoinManager::coin, 200);
+  EXPECT_EQ(coinText->text, "200");
+  EXPECT_EQ(Object("txtMapCoin")->GetComponent<eng::UIText>()->text, "200");
+}
+
+TEST_F(HomeScreen, ASettingsCloseOutsideTheOpenStateOnlyClicks) {
+  eng::Animator& settings = *start().settingsAnimator.Get();
+  const int clicks = OneShots("Click2") + OneShots("Click0");
+  start().HideSettingsMap();
+  EXPECT_EQ(TriggerCount(settings, "Off"), 0);
+  EXPECT_GT(OneShots("Click2") + OneShots("Click0"), clicks);
+  start().ShowSettingsMap();
+  Frames(1);  // still opening: not yet "SettingsOn"
+  start().HideSettingsMap();
+  EXPECT_EQ(TriggerCount(settings, "Off"), 0);
+  RealSeconds(0.3);
+  EXPECT_TRUE(settings.IsInState("SettingsOn"));
+  start().HideSettingsMap();
+  EXPECT_EQ(TriggerCount(settings, "Off"), 1);
+}
+
+TEST_F(HomeScreen, TheIntroExplodesOnceAtTheWallAndSlowsTheScreenDown) {
+  EXPECT_FLOAT_EQ(world->time.timeScale, 0.5f);
+  ASSERT_TRUE(Until([this] { return world->time.timeScale < 0.1f; }, 15));
+  EXPECT_FLOAT_EQ(world->time.timeScale, 0.05f);
+  EXPECT_FLOAT_EQ(world->time.fixedDeltaTime, 0.02f * 0.05f);
+  RealSeconds(1);
+  int explosions = 0;
+  for (auto& o : world->objects()) explosions += o->name == "IntroExplosion(Clone)";
+  EXPECT_EQ(explosions, 1);
+  EXPECT_EQ(OneShots("IntroExplosion_c0"), 1);  // the chosen character's (0 on a fresh store)
+  EXPECT_TRUE(Shown("btnStartPlay"));
+}
+
+// The contact object alone: "GROUND" contacts never count, the first other one does, once.
+TEST(CheckIntroContacts, OnlyTheFirstContactOffTheGroundExplodes) {
+  eng::World w;
+  content::RegisterLayers();
+  content::RegisterIntroTemplates(w);
+  auto* wall = w.CreateObject("Wall");
+  wall->AddComponent<eng::BoxCollider2D>(eng::Vec2{1, 4});
+  auto* check = wall->AddComponent<CheckIntro>();
+  check->explosion = content::kIntroExplosionTemplate;
+  auto drop = [&](const char* name, int layer, float x) {
+    auto* o = w.CreateObject(name);
+    o->layer = layer;
+    o->localPosition = {x, 3};
+    o->AddComponent<eng::Rigidbody2D>();
+    o->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.5f, 0.5f});
+  };
+  auto explosions = [&] {
+    int n = 0;
+    for (auto& o : w.objects()) n += o->name == "IntroExplosion(Clone)";
+    return n;
+  };
+  drop("GroundPiece", content::kLayerGround, 0);
+  for (int i = 0; i < 80; ++i) w.Frame(1 / 64.0f);
+  EXPECT_FALSE(check->play);
+  EXPECT_EQ(explosions(), 0);
+  drop("Car", content::kLayerVehicles, 0.2f);
+  drop("SecondCar", content::kLayerVehicles, -0.2f);
+  for (int i = 0; i < 80; ++i) w.Frame(1 / 64.0f);
+  EXPECT_TRUE(check->play);
+  EXPECT_EQ(explosions(), 1);
+}
+
+}  // namespace
