@@ -16,6 +16,8 @@
 #include "game/content/round_tuning.h"
 #include "game/content/round_scoring.h"
 #include "game/content/ui_kit.h"
+#include "game/content/vehicles/vehicle_shop_ui.h"
+#include "game/content/vehicles/vehicle_templates.h"
 #include "game/play/camera/camera_control.h"
 #include "game/play/camera/slow_motion_manager.h"
 #include "game/play/direction_add_force.h"
@@ -163,6 +165,8 @@ void BuildMainScene(eng::World& w) {
   OffersUI offers = BuildOffers(w, *canvas);
   LevelOverlaysUI overlays = BuildLevelOverlays(w, *dim);
   BuildMapManager(w, BuildMapPreview(w, *canvas, launch.startAnimator, launch.boosterAnimator));
+  RegisterVehicleTemplates(w);
+  BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
 
   // --- controllers -----------------------------------------------------------------
   auto* missionControl = w.CreateObject("MissionControl")->AddComponent<MissionControl>();
@@ -198,6 +202,7 @@ void BuildMainScene(eng::World& w) {
   pcm->transPlay = transPlay;
   pcm->procamera = camera;
   pcm->POSE = std::move(poses);
+  pcm->VEHICLES = VehiclePoseTypes();
   pcm->StartAnimator = launch.startAnimator;
   pcm->Booster = launch.boosterAnimator;
   pcm->NotiAnimator = hud.notiAnimator;
