@@ -12,7 +12,10 @@
 #include "game/content/placeholder_scenes.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/scenes.h"
+#include "engine/physics/wheel_joint2d.h"
 #include "game/play/player_control_manager.h"
+#include "game/play/vehicles/vehicles_movement.h"
+#include "game/play/vehicles/wheel_script.h"
 #include "game/play/ragdoll/player_movement.h"
 #include "game/play/score/score_manager.h"
 #include "game/progression/mission_control.h"
@@ -125,6 +128,28 @@ std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World
       j["backKeyTaken"] = HomeScripts::isClickBackKey;
     }
     if (auto* gui = GUIManager::Instance.Get()) j["level"] = LevelScreens(*gui);
+    return j;
+  };
+  out["vehicle"] = [] {
+    nlohmann::json j;
+    auto* pcm = PlayerControlManager::Instance.Get();
+    VehiclesMovement* v = pcm ? pcm->vehiclesMovement.Get() : nullptr;
+    j["riding"] = pcm && pcm->isVehicles;
+    if (!v) return j;
+    j["name"] = v->gameObject().name;
+    j["playerExit"] = v->playerExit;
+    j["ignorePlayer"] = v->ignorePlayer;
+    j["ignore"] = v->ignore_;
+    int broken = 0;
+    for (auto& w : v->wheelScripts)
+      if (auto* part = w.Get(); part && part->breaked) ++broken;
+    j["broken"] = broken;
+    bool motors = false;
+    for (auto& w : v->wheelJonit2D)
+      if (auto* wheel = w.Get()) motors |= wheel->useMotor();
+    j["motors"] = motors;
+    auto p = v->gameObject().position();
+    j["position"] = {p.x, p.y};
     return j;
   };
   out["saved"] = [] { return GameStateDump(); };

@@ -17,6 +17,8 @@
 #include "game/content/round_tuning.h"
 #include "game/content/round_scoring.h"
 #include "game/content/ui_kit.h"
+#include "game/content/vehicles/vehicle_shop_ui.h"
+#include "game/content/vehicles/vehicle_templates.h"
 #include "game/play/camera/camera_control.h"
 #include "game/play/camera/slow_motion_manager.h"
 #include "game/play/direction_add_force.h"
@@ -171,6 +173,7 @@ void BuildMainScene(eng::World& w) {
   CameraEffectBeforeGame* preview = BuildMapPreview(w, *canvas, launch.startAnimator, launch.boosterAnimator);
   eng::UIImage* dim = BuildFinishDim(w, *canvas);
   BuildLaunchPanels(w, *canvas, launch);
+  BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   HudUI hud = BuildHud(w, *canvas);
   coinTarget->counter = hud.coinBox->GetComponent<eng::UIRect>();
   EndPanelUI end = BuildEndPanel(w, *canvas);
@@ -178,6 +181,7 @@ void BuildMainScene(eng::World& w) {
   OffersUI offers = BuildOffers(w, *canvas);
   LevelOverlaysUI overlays = BuildLevelOverlays(w, *dim);
   BuildMapManager(w, preview);
+  RegisterVehicleTemplates(w);
 
   // --- controllers -----------------------------------------------------------------
   auto* missionControl = w.CreateObject("MissionControl")->AddComponent<MissionControl>();
@@ -214,6 +218,7 @@ void BuildMainScene(eng::World& w) {
   pcm->transPlay = transPlay;
   pcm->procamera = camera;
   pcm->POSE = std::move(poses);
+  pcm->VEHICLES = VehiclePoseTypes();
   pcm->StartAnimator = launch.startAnimator;
   pcm->Booster = launch.boosterAnimator;
   pcm->NotiAnimator = hud.notiAnimator;

@@ -35,6 +35,8 @@ inline constexpr float kRootSensorRadius = 0.9f;
 /// Inertia the ragdoll's parts get at spawn and at the tumble switch.
 inline constexpr float kInertiaAtSpawn = 0.34f;
 inline constexpr float kInertiaTumbling = 0.05f;
+/// Scaled seconds from a bounce pad's press to its release.
+inline constexpr float kPadReleaseDelay = 0.2f;
 
 // Reaction forces here are Box2D's point-constraint force of each hinge in
 // newtons, so `maxForce` is tuned against this ragdoll's masses. The part

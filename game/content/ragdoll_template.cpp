@@ -51,6 +51,8 @@ eng::GameObject* AddOverlay(eng::World& w, eng::GameObject* part, const char* na
   return o;
 }
 
+}  // namespace
+
 void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
   eng::World& w = root.world();
   root.layer = kLayerPlayer;
@@ -142,8 +144,6 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
   movement->MagnetObj = magnet;
   movement->FanObj = fan;
 }
-
-}  // namespace
 
 std::string RagdollTemplateName(const PoseSpec& pose) { return "Ragdoll" + std::string(pose.name); }
 

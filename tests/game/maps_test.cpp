@@ -1,5 +1,7 @@
 // The level's map: which template a level start creates, the bonus map of
 // the golden-key offer, the preview and the saw placed by the screen's shape.
+#include <algorithm>
+
 #include "engine/ui/ui_text.h"
 #include "game/content/maps/map_layouts.h"
 #include "game/play/maps/camera_effect_before_game.h"
@@ -160,6 +162,64 @@ TEST_F(MapsWorld, TheCanyonPlacesItsSawFromTheStoredAspect) {
   EXPECT_EQ(saw->localPosition, expected.saw);
   EXPECT_EQ(Object("SawWall")->localPosition, expected.wall);
   EXPECT_EQ(Object("SawParticles")->localPosition, expected.particle);
+}
+
+
+// The launch area around the poses' start markers: nothing but the ground and
+// the start block may reach into it, or a pose would spawn inside a hazard.
+struct Box {
+  eng::Vec2 min, max;
+  bool Overlaps(const Box& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+};
+
+Box Bounds(const content::PlatformSpec& p) {
+  // The box's corners after its rotation.
+  Box b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (float sx : {-0.5f, 0.5f})
+    for (float sy : {-0.5f, 0.5f}) {
+      eng::Vec2 c = p.center + eng::Vec2{p.size.x * sx, p.size.y * sy}.Rotated(p.rotation);
+      b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
+      b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
+    }
+  return b;
+}
+
+TEST(MapContent, EveryMapKeepsTheLaunchAreaClearAndHasATurretAndCoins) {
+  const Box launch{{-12, 0.1f}, {6, 8}};
+  auto check = [&](const content::MapLayout& m) {
+    SCOPED_TRACE(std::string(m.name));
+    for (auto group : {m.platforms, m.walls})
+      for (const content::PlatformSpec& p : group) {
+        bool startBlock = p.center == eng::Vec2{-9, 1.5f};
+        if (!startBlock) {
+          EXPECT_FALSE(Bounds(p).Overlaps(launch)) << p.center.x << "," << p.center.y;
+        }
+      }
+    bool turret = false;
+    for (const content::HazardSpot& h : m.hazards) {
+      using K = content::HazardSpot::Kind;
+      turret |= h.kind == K::ArrowTurret || h.kind == K::CannonTurret || h.kind == K::RocketTurret ||
+                h.kind == K::BulletTurret;
+      EXPECT_FALSE(Box({h.position - eng::Vec2{2, 2}, h.position + eng::Vec2{2, 2}}).Overlaps(launch))
+          << h.position.x << "," << h.position.y;
+    }
+    EXPECT_TRUE(turret);
+    EXPECT_FALSE(m.pickups.coinGroups.empty());
+    EXPECT_GE(m.pickups.itemSpots.size(), 4u);
+  };
+  EXPECT_EQ(content::NormalMaps().size(), 13u);
+  for (const content::MapLayout& m : content::NormalMaps()) check(m);
+  EXPECT_GE(content::BonusMapLayouts().size(), 3u);
+  for (const content::MapLayout& m : content::BonusMapLayouts()) check(m);
+}
+
+TEST(MapContent, MapPricesRiseFromTheFirstBoughtMap) {
+  auto offers = content::MapOffers();
+  EXPECT_EQ(offers[0].price, 0);
+  EXPECT_EQ(offers[1].price, 300);
+  for (size_t i = 2; i < offers.size(); ++i) EXPECT_GT(offers[i].price, offers[i - 1].price) << i;
 }
 
 }  // namespace

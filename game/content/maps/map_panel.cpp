@@ -26,7 +26,10 @@ constexpr eng::Color kLockIdle{0.55f, 0.55f, 0.60f, 1};
 
 // The pictures of the maps, by map number: each map's ground colour.
 const UISprite kMapPictures[] = {
-    {{0.36f, 0.62f, 0.34f, 1}}, {{0.86f, 0.56f, 0.22f, 1}}, {{0.42f, 0.46f, 0.78f, 1}}, {{0.72f, 0.32f, 0.30f, 1}}};
+    {{0.36f, 0.62f, 0.34f, 1}}, {{0.86f, 0.56f, 0.22f, 1}}, {{0.42f, 0.46f, 0.78f, 1}}, {{0.72f, 0.32f, 0.30f, 1}},
+    {{0.30f, 0.30f, 0.36f, 1}}, {{0.55f, 0.40f, 0.70f, 1}}, {{0.82f, 0.72f, 0.36f, 1}}, {{0.28f, 0.60f, 0.66f, 1}},
+    {{0.50f, 0.72f, 0.86f, 1}}, {{0.88f, 0.88f, 0.92f, 1}}, {{0.64f, 0.48f, 0.30f, 1}}, {{0.46f, 0.50f, 0.46f, 1}},
+    {{0.80f, 0.26f, 0.46f, 1}}};
 
 // "lockon" on: the lock glows gold and pulses (the wallet can buy the map);
 // off: it rests grey.

@@ -10,6 +10,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/content/ragdoll_parts.h"
 #include "game/play/direction_add_force.h"
+#include "game/play/decor/animation_padding.h"
 #include "game/play/fx.h"
 #include "game/play/player_control_manager.h"
 #include "game/play/ragdoll/collision_control.h"
@@ -214,8 +215,18 @@ void PlayerMovement::OnUpdate() {
 }
 
 void PlayerMovement::OnTriggerEnter(eng::Collider2D& other) {
-  // Bounce pads are part of the decorative effects; nothing to do for them yet.
-  (void)other;
+  if (!BadLogic::playing) return;
+  // A bounce pad: its kind's first pad presses now and releases 0.2 s later.
+  if (PaddingAnimationBase* pad = PadForTag(other.gameObject().tag)) {
+    pad->PaddingOnAnimation();
+    if (FXSound::instance) PlayRandomFx(FXSound::instance->PaddingSound);
+    StartSequence(ReleasePad(eng::Ref<PaddingAnimationBase>(pad)));
+  }
+}
+
+eng::Sequence PlayerMovement::ReleasePad(eng::Ref<PaddingAnimationBase> pad) {
+  co_await eng::WaitSeconds(content::kPadReleaseDelay);
+  if (auto* p = pad.Get()) p->PaddingOnAnimation1();
 }
 
 void PlayerMovement::OnTriggerStay(eng::Collider2D& other) {

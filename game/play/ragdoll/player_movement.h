@@ -80,5 +80,6 @@ class PlayerMovement : public eng::Component {
   void EndOfFlight();
   eng::Sequence LaunchAtEndOfFrame();
   eng::Sequence CountdownStep(int number);
+  eng::Sequence ReleasePad(eng::Ref<class PaddingAnimationBase> pad);
   void FollowFlips();
 };

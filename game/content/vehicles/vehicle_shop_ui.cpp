@@ -1,0 +1,146 @@
+#include "game/content/vehicles/vehicle_shop_ui.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui.h"
+#include "game/content/panel_animations.h"
+#include "game/content/ui_kit.h"
+#include "game/content/vehicles/vehicle_specs.h"
+#include "game/play/vehicles/vehicle_shop.h"
+
+namespace content {
+
+namespace {
+
+constexpr eng::Vec2 kPanelSize{1640, 760};
+constexpr eng::Vec2 kTileSize{240, 260};
+constexpr int kColumns = 6;
+constexpr eng::Color kCover{0.05f, 0.06f, 0.10f, 0.82f};
+constexpr eng::Color kLockIdle{0.55f, 0.55f, 0.60f, 1};
+
+// "lockon": the lock glows gold (the wallet can buy the vehicle); off: grey.
+eng::Animator* AddLockAnimator(eng::UIImage& lock) {
+  eng::Ref<eng::UIImage> image(&lock);
+  eng::AnimatorController c;
+  c.AddBool("lockon", false);
+  c.AddState("LockIdle", 0).SetPose([image](float, float) {
+    if (auto* i = image.Get()) i->color = kLockIdle;
+  });
+  c.AddState("LockOn", 0).SetPose([image](float, float) {
+    if (auto* i = image.Get()) i->color = palette::kGold;
+  });
+  c.AddAnyStateTransition("LockOn").WhenBool("lockon", true);
+  c.AddAnyStateTransition("LockIdle").WhenBool("lockon", false);
+  auto* a = lock.gameObject().AddComponent<eng::Animator>();
+  a->SetController(std::move(c));
+  a->updateMode = eng::TimeMode::Unscaled;
+  return a;
+}
+
+eng::Vec2 TilePosition(int i) {
+  int col = i % kColumns, row = i / kColumns;
+  return {(float(col) - (kColumns - 1) * 0.5f) * (kTileSize.x + 16), 60 - float(row) * (kTileSize.y + 20)};
+}
+
+eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, const VehicleSpec& v, VehiclesManager& select) {
+  auto* tile = MakeRect(w, list, "ItemVehicle" + std::to_string(i), Anchor::At(0.5f, 0.5f), TilePosition(i), kTileSize);
+  auto* entry = tile->AddComponent<ItemVehicleScript>();
+  entry->keyName = std::string(v.keyName);
+  auto* choose = MakeButton(w, tile, "btnVehicle" + std::to_string(i), Anchor::Stretch(), {0, 0}, {0, 0}, "",
+                            palette::kPanel);
+  auto* avatar = MakeImage(w, &choose->gameObject(), "imgVehicle" + std::to_string(i), Anchor::At(0.5f, 0.62f),
+                           {0, 0}, {180, 90}, eng::Color::White());
+  avatar->shape = eng::ImageShape::RoundedRectangle;
+  avatar->raycastTarget = false;
+  entry->imgAvatar = avatar;
+  eng::Ref<VehiclesManager> manager(&select);
+  choose->onClick.Subscribe([manager, i] {
+    if (auto* m = manager.Get()) m->ChangeVehicle(i);
+  }, &select);
+
+  // The unlock button covers the entry: a locked vehicle cannot be chosen.
+  auto* cover = MakeButton(w, tile, "btnUnlockVehicle" + std::to_string(i), Anchor::Stretch(), {0, 0}, {0, 0}, "",
+                           kCover);
+  auto* lock = MakeImage(w, &cover->gameObject(), "LockVehicle" + std::to_string(i), Anchor::At(0.5f, 0.68f), {0, 0},
+                         {80, 80}, kLockIdle);
+  lock->shape = eng::ImageShape::Circle;
+  lock->raycastTarget = false;
+  auto* price = MakeLabel(w, &cover->gameObject(), "txtPriceVehicle" + std::to_string(i), Anchor::At(0.5f, 0.34f),
+                          {0, 0}, {kTileSize.x, 60}, "", 40, palette::kGold);
+  price->raycastTarget = false;
+  entry->txtPrice = price;
+  entry->btnUnlock = cover;
+  // The name shows over the cover too, so a locked vehicle still says what it is.
+  auto* name = MakeLabel(w, tile, "txtVehicle" + std::to_string(i), Anchor::At(0.5f, 0.1f), {0, 0},
+                         {kTileSize.x, 44}, std::string(v.name), 28);
+  name->raycastTarget = false;
+  return AddLockAnimator(*lock);
+}
+
+}  // namespace
+
+VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, eng::GameObject& poseButtons,
+                                       eng::Animator* startAnimator, eng::Animator* boosterAnimator) {
+  auto* select = w.CreateObject("VehiclesManager")->AddComponent<VehiclesManager>();
+
+  auto* holder = MakeRect(w, &canvas, "VehicleSelect", Anchor::At(0.5f, 0.5f), {0, -20}, kPanelSize);
+  auto* box = MakeImage(w, holder, "panelVehicleSelect", Anchor::Stretch(), {0, 0}, {0, 0},
+                        eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
+  box->shape = eng::ImageShape::RoundedRectangle;
+  box->cornerRadius = 36;
+  MakeLabel(w, &box->gameObject(), "txtVehicleTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 80}, "VEHICLES", 56,
+            palette::kGold);
+  auto* list = MakeRect(w, &box->gameObject(), "VehicleContent", Anchor::At(0.5f, 0.5f), {0, 0}, kPanelSize);
+
+  // The shop reads its entries when it is created: build it switched off.
+  auto* shopObj = w.CreateObject("VehicleSelectManager");
+  shopObj->SetActive(false);
+  auto* shop = shopObj->AddComponent<VehicleSelectManager>();
+  shop->panelVehicleSelect = &box->gameObject();
+  shop->content = list;
+  shop->StartAnimator = startAnimator;
+  shop->BoosterAnimator = boosterAnimator;
+  for (size_t i = 0; i < kVehicles.size(); ++i) {
+    const VehicleSpec& v = kVehicles[i];
+    shop->LockAnimator.emplace_back(AddEntry(w, list, int(i), v, *select));
+    shop->_Vehicle.push_back({v.color, v.price});
+  }
+
+  // The last tile goes back to the ragdoll on foot.
+  auto* onFoot = MakeButton(w, &box->gameObject(), "btnOnFoot", Anchor::At(0.5f, 0.5f), TilePosition(int(kVehicles.size())),
+                            kTileSize, "ON FOOT", palette::kBlue, 40);
+  auto* close = MakeButton(w, &box->gameObject(), "btnCloseVehicles", Anchor::At(1, 1), {-80, -70}, {110, 110}, "X",
+                           palette::kRed, 56);
+  shop->anim = AddShowHideAnimator(*holder, box->gameObject(), "show", "hide", false);
+
+  // With the pose buttons: both belong to the try before its launch.
+  auto* open = MakeButton(w, &poseButtons, "btnVehicles", Anchor::At(0.5f, 1), {60, 200}, {260, 100}, "VEHICLES",
+                          palette::kGreen, 40);
+  eng::Ref<VehicleSelectManager> s(shop);
+  open->onClick.Subscribe([s] {
+    if (auto* p = s.Get()) p->ShowVehicleSelect();
+  }, shop);
+  close->onClick.Subscribe([s] {
+    if (auto* p = s.Get()) p->HideVehicleSelect();
+  }, shop);
+  // Choosing rebuilds the try and closes the shop.
+  for (auto* b : list->GetComponentsInChildren<eng::UIButton>(true))
+    if (b->gameObject().name.rfind("btnVehicle", 0) == 0)
+      b->onClick.Subscribe([s] {
+        if (auto* p = s.Get()) p->HideVehicleSelect();
+      }, shop);
+  onFoot->onClick.Subscribe([s] {
+    if (auto* p = s.Get()) {
+      if (auto* first = p->itemVehicles.empty() ? nullptr : p->itemVehicles[0].Get()) first->SelectVehicle00();
+      p->HideVehicleSelect();
+    }
+  }, shop);
+  shopObj->SetActive(true);
+  return shop;
+}
+
+}  // namespace content
