@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
+#include "game/content/home_rewards.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/maps/map_panel.h"
 #include "game/content/overlay_animations.h"
@@ -101,6 +102,7 @@ void BuildHomeScene(eng::World& w) {
   home->BlackMore = blackMore;
   home->NotiAnimator = notiAnimator;
   BuildMapPanel(w, *canvas, startBox->gameObject(), *home);
+  BuildHomeRewards(w, *canvas, *home, coinTxt);
 }
 
 }  // namespace content
