@@ -7,7 +7,8 @@
 const char* AppUsage() {
   return "usage: ragdoll [--data-dir DIR] [--size WxH] [--seed N] [--safe-inset L,T,R,B]\n"
          "       ragdoll --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S] [--dump FILE]\n"
-         "               [--safe-inset L,T,R,B]\n";
+         "               [--safe-inset L,T,R,B]\n"
+         "  both also take --web-services URL (the game's web services host) or --web-config FILE\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -60,6 +61,16 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
                       &tail) != 4 ||
           o.safeInsetLeft < 0 || o.safeInsetTop < 0 || o.safeInsetRight < 0 || o.safeInsetBottom < 0)
         return error = "--safe-inset takes four pixel counts LEFT,TOP,RIGHT,BOTTOM", std::nullopt;
+    } else if (a == "--web-services") {
+      const char* v = value("--web-services");
+      if (!v) return std::nullopt;
+      o.webServices = v;
+      if (o.webServices.rfind("http://", 0) != 0 && o.webServices.rfind("https://", 0) != 0)
+        return error = "--web-services takes an http:// or https:// address", std::nullopt;
+    } else if (a == "--web-config") {
+      const char* v = value("--web-config");
+      if (!v) return std::nullopt;
+      o.webConfig = v;
     } else if (a == "--help" || a == "-h") {
       error = "";
       return std::nullopt;

@@ -10,6 +10,8 @@ struct AppOptions {
   float frameTime = 1 / 64.0f;  ///< Headless frame time in seconds.
   int width = 1280, height = 720;
   std::string dumpPath;  ///< Headless dumps go here instead of stdout.
+  std::string webServices;  ///< The web services' host ("http://127.0.0.1:8765"); empty keeps the default.
+  std::string webConfig;    ///< A JSON file with the web services' addresses.
   /// Pixels of each window edge to treat as a phone's notch or rounded
   /// corner (left, top, right, bottom); the desktop has none by default.
   float safeInsetLeft = 0, safeInsetTop = 0, safeInsetRight = 0, safeInsetBottom = 0;

@@ -19,6 +19,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/text/text_engine.h"
 #include "game/boot/game_install.h"
+#include "game/progression/web_services_config.h"
 #include "game/screens/canvas_helper.h"
 
 namespace {
@@ -143,6 +144,16 @@ int main(int argc, char** argv) {
     return error.empty() ? 0 : 2;
   }
   CanvasHelper::screenInsets = {opt->safeInsetLeft, opt->safeInsetTop, opt->safeInsetRight, opt->safeInsetBottom};
+  if (!opt->webConfig.empty()) {
+    auto config = progression::WebServicesConfig::ReadFile(opt->webConfig, error);
+    if (!config) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+    progression::WebServicesConfig::Current() = *config;
+  } else if (!opt->webServices.empty()) {
+    progression::WebServicesConfig::Current() = progression::WebServicesConfig::ForHost(opt->webServices);
+  }
   try {
     return opt->headless ? RunHeadless(*opt) : RunWindow(*opt);
   } catch (const std::exception& e) {

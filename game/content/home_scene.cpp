@@ -12,6 +12,7 @@
 #include "game/content/color_textures.h"
 #include "game/content/home_intro.h"
 #include "game/content/home_settings.h"
+#include "game/content/home_rewards.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/maps/map_panel.h"
 #include "game/content/overlay_animations.h"
@@ -473,6 +474,7 @@ void BuildHomeScene(eng::World& w) {
   for (auto& o : w.objects())
     if (o->name == "DiscountOffer") fit->FixedDiscount = o.get();
 
+  BuildHomeRewards(w, *canvas, *home, coinTxt);
   BuildHomeIntro(w, *camObj, *startPanel, *slow);
 }
 

@@ -98,6 +98,7 @@ void AdsController::HandleRewardedFailedToShow(const std::string& reason) {
   Platform().log().Write("ads: rewarded ad failed to show: " + reason);
   Ads().DestroyRewarded(_rewarded);
   LoadRewardedAd();
+  RewardedFailedToShow.Invoke();
 }
 
 // --- Banner ---------------------------------------------------------------------

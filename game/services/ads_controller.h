@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
 #include "engine/platform/ads_provider.h"
@@ -56,6 +57,9 @@ class AdsController : public eng::Component {
   static inline int bannerDestroys = 0;
   static inline int rewardShows = 0;
   static inline bool rewardLoadedForTests = false;
+  /// Raised when a rewarded ad fails to show, so a button that took
+  /// something for it can give it back.
+  static inline eng::Event<> RewardedFailedToShow;
 
  private:
   eng::PlatformServices& Platform() const;
