@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
+#include "game/content/hazards/hazard_builders.h"
 #include "game/play/decor/animation_padding.h"
 #include "game/play/decor/decorative_effects.h"
 #include "game/play/decor/glove.h"
@@ -39,15 +40,14 @@ struct Decor : RoundFixture {
   // its bodies float, weightless, wherever it is put.
   void MoveRagdollTo(eng::Vec2 at) {
     PlayerMovement* pm = ragdoll();
-    eng::Vec2 shift = at - pm->gameObject().position();
-    auto place = [shift](eng::Rigidbody2D* r) {
+    auto still = [](eng::Rigidbody2D* r) {
       r->SetBodyType(eng::RigidbodyType2D::Dynamic);
       r->SetGravityScale(0);
       r->SetVelocity({});
-      r->gameObject().SetPosition(r->gameObject().position() + shift);
     };
-    place(pm->rg2d.Get());
-    for (auto& part : pm->rg2dchils) place(part.Get());
+    still(pm->rg2d.Get());
+    for (auto& part : pm->rg2dchils) still(part.Get());
+    pm->gameObject().SetPosition(at);  // the parts follow their root
   }
 };
 
@@ -76,6 +76,24 @@ TEST_F(Decor, APadPressesItsKindsFirstPadAndReleasesItAFifthOfASecondLater) {
   EXPECT_EQ(Triggers(a, "PaddingOff"), 0);
   Frames(3);
   EXPECT_EQ(Triggers(a, "PaddingOff"), presses);
+  BadLogic::playing = false;
+}
+
+TEST_F(Decor, ABouncePadThrowsTheRagdollUp) {
+  AnimationPadding::Instance = nullptr;  // the map's own pads do not count here
+  content::AddBouncePad(world, nullptr, {200, 0}, 0);
+  Frames(1);
+  BadLogic::playing = true;
+  MoveRagdollTo({200, 3.2f});
+  PlayerMovement* pm = ragdoll();
+  for (auto* r : {pm->rg2d.Get()}) r->SetGravityScale(1);
+  for (auto& part : pm->rg2dchils) part->SetGravityScale(1);
+  float fastestUp = 0;
+  for (int i = 0; i < 40; ++i) {
+    Frames(1);
+    for (auto& part : pm->rg2dchils) fastestUp = std::max(fastestUp, part->velocity().y);
+  }
+  EXPECT_GT(fastestUp, 5);  // the plate strikes by velocity: a teleport would not push
   BadLogic::playing = false;
 }
 

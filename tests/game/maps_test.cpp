@@ -206,6 +206,12 @@ TEST(MapContent, EveryMapKeepsTheLaunchAreaClearAndHasATurretAndCoins) {
           << h.position.x << "," << h.position.y;
     }
     EXPECT_TRUE(turret);
+    // Only the first pad of a kind animates: at most one of each per map.
+    for (int kind = 0; kind < 4; ++kind) {
+      int pads = 0;
+      for (const content::HazardSpot& h : m.hazards) pads += h.kind == content::HazardSpot::Kind::Pad && h.height == kind;
+      EXPECT_LE(pads, 1) << "pad kind " << kind;
+    }
     EXPECT_FALSE(m.pickups.coinGroups.empty());
     EXPECT_GE(m.pickups.itemSpots.size(), 4u);
   };

@@ -28,4 +28,9 @@ eng::GameObject* AddTnt(eng::World& world, eng::GameObject* parent, eng::Vec2 po
 eng::GameObject* AddTntWall(eng::World& world, eng::GameObject* parent, eng::Vec2 position, int height);
 eng::GameObject* AddMeteorShower(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float width);
 
+// A bounce pad standing on `position` (its bottom centre), of kind 0..3 (the
+// tags "Padding" .. "Padding3"); a glove whose fist punches along `facing`.
+eng::GameObject* AddBouncePad(eng::World& world, eng::GameObject* parent, eng::Vec2 position, int kind);
+eng::GameObject* AddGlove(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
+
 }  // namespace content

@@ -31,6 +31,8 @@ void AddHazard(eng::World& w, eng::GameObject* parent, const HazardSpot& h) {
     case K::Tnt: AddTnt(w, parent, h.position); break;
     case K::TntWall: AddTntWall(w, parent, h.position, h.height); break;
     case K::MeteorShower: AddMeteorShower(w, parent, h.position, h.facing); break;
+    case K::Pad: AddBouncePad(w, parent, h.position, h.height); break;
+    case K::Glove: AddGlove(w, parent, h.position, h.facing); break;
   }
 }
 

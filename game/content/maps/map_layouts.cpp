@@ -30,7 +30,8 @@ constexpr std::array<PlatformSpec, 8> kMap1Platforms{{
     {{105, 8}, {12, 0.6f}, 0},       // a high bridge
 }};
 constexpr std::array<PlatformSpec, 2> kMap1Walls{{kLeftWall, {{148, 15}, {2, 34}, 0}}};
-constexpr std::array<HazardSpot, 5> kMap1Hazards{{
+constexpr std::array<HazardSpot, 7> kMap1Hazards{{
+    {K::Pad, {76, 0}, 0, 0}, {K::Glove, {110, 9.3f}, 180},
     {K::ArrowTurret, {44, 11.8f}, 180},
     {K::ArrowRain, {60, 18}},
     {K::CannonTurret, {86, 3.5f}, 180},
@@ -50,7 +51,8 @@ constexpr std::array<PlatformSpec, 8> kMap2Platforms{{
     {{92, 6}, {14, 0.6f}, 0},        // a landing deck past the TNT wall
 }};
 constexpr std::array<PlatformSpec, 3> kMap2Walls{{kLeftWall, {{148, 15}, {2, 34}, 0}, {{75, 6}, {2, 14}, 0}}};
-constexpr std::array<HazardSpot, 5> kMap2Hazards{{
+constexpr std::array<HazardSpot, 6> kMap2Hazards{{
+    {K::Pad, {50, 0}, 0, 1},
     {K::TntWall, {60, 0}, 0, 5},
     {K::Tnt, {39, 12.8f}},
     {K::RocketTurret, {92, 7}, 180},
@@ -122,7 +124,8 @@ constexpr std::array<PlatformSpec, 4> kMap5Walls{{
     {{46.5f, 9.5f}, {1, 19}, 0},     // the tower's two sides
     {{53.5f, 9.5f}, {1, 19}, 0},
 }};
-constexpr std::array<HazardSpot, 5> kMap5Hazards{{
+constexpr std::array<HazardSpot, 6> kMap5Hazards{{
+    {K::Glove, {62, 1.2f}, 180},
     {K::RocketTurret, {50, 20}, 180},  {K::CannonTurret, {50, 15}, 180}, {K::ArrowTurret, {30, 8.8f}, 0},
     {K::Tnt, {70, 0.5f}},              {K::TntWall, {100, 0}, 0, 4},
 }};
@@ -155,7 +158,8 @@ constexpr std::array<PlatformSpec, 8> kMap7Platforms{{
     {{125, 5}, {10, 0.6f}, 0},
 }};
 constexpr std::array<PlatformSpec, 2> kMap7Walls{{kLeftWall, {{148, 15}, {2, 34}, 0}}};
-constexpr std::array<HazardSpot, 5> kMap7Hazards{{
+constexpr std::array<HazardSpot, 6> kMap7Hazards{{
+    {K::Pad, {60, 1}, 0, 2},
     {K::ArrowTurret, {125, 5.8f}, 180}, {K::Tnt, {55, 1.5f}}, {K::Tnt, {65, 1.5f}},
     {K::MeteorShower, {60, 28}, 36},    {K::RocketTurret, {110, 1}, 180},
 }};
@@ -249,7 +253,8 @@ constexpr std::array<PlatformSpec, 9> kMap12Platforms{{
     {{128, 8}, {8, 0.6f}, 0},
 }};
 constexpr std::array<PlatformSpec, 2> kMap12Walls{{kLeftWall, {{148, 15}, {2, 34}, 0}}};
-constexpr std::array<HazardSpot, 9> kMap12Hazards{{
+constexpr std::array<HazardSpot, 11> kMap12Hazards{{
+    {K::Pad, {80, 0}, 0, 3}, {K::Glove, {124, 1}, 180},
     {K::ArrowTurret, {34, 9.8f}, 0},    {K::CannonTurret, {52, 13.8f}, 180}, {K::RocketTurret, {128, 8.8f}, 180},
     {K::BulletTurret, {70, 9.8f}, 180}, {K::ArrowRain, {60, 24}},            {K::TntWall, {100, 0}, 0, 5},
     {K::Tnt, {110, 4.5f}},              {K::MeteorShower, {80, 32}, 44},     {K::Tnt, {40, 0.5f}},

@@ -13,11 +13,13 @@
 namespace content {
 
 struct HazardSpot {
-  enum class Kind { ArrowTurret, ArrowRain, CannonTurret, RocketTurret, BulletTurret, Tnt, TntWall, MeteorShower };
+  enum class Kind {
+    ArrowTurret, ArrowRain, CannonTurret, RocketTurret, BulletTurret, Tnt, TntWall, MeteorShower, Pad, Glove
+  };
   Kind kind;
   eng::Vec2 position;
-  float facing = 0;  ///< turrets: rotation in degrees; meteor shower: its width
-  int height = 0;    ///< TNT wall: number of crates
+  float facing = 0;  ///< turrets and gloves: rotation in degrees; meteor shower: its width
+  int height = 0;    ///< TNT wall: number of crates; bounce pad: its kind 0..3 (one of each per map)
 };
 
 struct MapLayout {
