@@ -1,13 +1,37 @@
 #include "apps/game/app_options.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+namespace {
+
+// Beyond this a frame buffer is gigabytes: no screen is that large.
+constexpr int kMaxSide = 8192;
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  auto whole = [](std::string_view part, int& out) {
+    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+    return ec == std::errc() && end == part.data() + part.size();
+  };
+  int w = 0, h = 0;
+  if (!whole(text.substr(0, x), w) || !whole(text.substr(x + 1), h)) return false;
+  if (w < 160 || h < 120 || w > kMaxSide || h > kMaxSide) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+}  // namespace
 
 const char* AppUsage() {
   return "usage: ragdoll [--data-dir DIR] [--size WxH] [--seed N] [--safe-inset L,T,R,B]\n"
          "       ragdoll --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S] [--dump FILE]\n"
-         "               [--safe-inset L,T,R,B]\n"
+         "               [--safe-inset L,T,R,B] [--time-limit S]\n"
          "  both also take --web-services URL (the game's web services host) or --web-config FILE\n";
 }
 
@@ -47,12 +71,23 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       if (!v) return std::nullopt;
       char* end = nullptr;
       o.frameTime = std::strtof(v, &end);
-      if (!end || *end || o.frameTime <= 0 || o.frameTime > 1) return error = "--frame-time takes seconds in (0, 1]", std::nullopt;
+      // Written so that a NaN fails too.
+      if (!end || *end || !(o.frameTime > 0 && o.frameTime <= 1)) return error = "--frame-time takes seconds in (0, 1]", std::nullopt;
+    } else if (a == "--time-limit") {
+      const char* v = value("--time-limit");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      o.timeLimit = std::strtod(v, &end);
+      if (!end || *end || !(o.timeLimit > 0 && o.timeLimit <= 86400))
+        return error = "--time-limit takes real seconds in (0, 86400]", std::nullopt;
     } else if (a == "--size") {
       const char* v = value("--size");
       if (!v) return std::nullopt;
-      if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 120)
-        return error = "--size takes WIDTHxHEIGHT", std::nullopt;
+      if (!ParseSize(v, o.width, o.height))
+        return error = "--size takes WIDTHxHEIGHT, from 160x120 to " + std::to_string(kMaxSide) + "x" +
+                       std::to_string(kMaxSide),
+               std::nullopt;
+      o.sizeGiven = true;
     } else if (a == "--safe-inset") {
       const char* v = value("--safe-inset");
       if (!v) return std::nullopt;

@@ -1,5 +1,8 @@
 // The game: in a window, or headless from a script.
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,9 +12,12 @@
 
 #include "apps/game/app_options.h"
 #include "apps/game/app_services.h"
+#include "apps/game/save_failure_notice.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_pacer.h"
+#include "engine/render/game_area.h"
 #include "engine/render/image.h"
 #include "engine/render/sdl_window.h"
 #include "engine/render/software_renderer.h"
@@ -20,6 +26,7 @@
 #include "engine/text/text_engine.h"
 #include "game/boot/game_install.h"
 #include "game/progression/web_services_config.h"
+#include "game/content/screen_fit/narrowest_ratio.h"
 #include "game/screens/canvas_helper.h"
 
 namespace {
@@ -42,6 +49,36 @@ bool InstallStore(eng::World& world, const std::string& dataDir) {
   return true;
 }
 
+constexpr double kWatchdogGrace = 30;
+constexpr int kExitSaveFailed = 3;
+
+// Ends the process with an error when a headless run is stuck inside one frame.
+class Watchdog {
+ public:
+  explicit Watchdog(double seconds)
+      : thread_([this, seconds] {
+          std::unique_lock lock(mutex_);
+          if (done_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return finished_; })) return;
+          std::fprintf(stderr, "the run did not end within %.0f real s (stuck inside a frame); stopping it\n", seconds);
+          std::fflush(stderr);
+          std::_Exit(2);
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
 int RunHeadless(const AppOptions& opt) {
   std::ifstream in(opt.scriptPath);
   if (!in) {
@@ -54,6 +91,8 @@ int RunHeadless(const AppOptions& opt) {
 
   eng::World world({opt.width, opt.height, true});
   if (!InstallStore(world, opt.dataDir)) return 2;
+  world.store().SetFailureListener(
+      [](const std::string& message) { std::fprintf(stderr, "saved game: %s\n", message.c_str()); });
   world.random.Seed(opt.seed.value_or(1));
   eng::TextEngine text;
   eng::DrawList drawList(opt.width, opt.height);
@@ -73,6 +112,10 @@ int RunHeadless(const AppOptions& opt) {
     return {};
   };
   eng::ScriptRunner runner(world, std::move(hooks), opt.frameTime);
+  runner.SetWallClockLimit(opt.timeLimit);
+  // The runner checks its limit between frames; this catches a frame that
+  // never ends.
+  Watchdog watchdog(opt.timeLimit + kWatchdogGrace);
   world.LoadSceneNow(world.SceneNameOf(0));
 
   std::ofstream dumpFile;
@@ -84,20 +127,44 @@ int RunHeadless(const AppOptions& opt) {
     }
   }
   std::ostream& dumps = opt.dumpPath.empty() ? std::cout : dumpFile;
-  return runner.Run(script, dumps, std::cerr);
+  int status = runner.Run(script, dumps, std::cerr);
+  // A run whose progress did not reach the disk must not look like a success.
+  const bool saved = world.store().Save();
+  if (!saved || world.store().FailureCount() > 0) {
+    std::fprintf(stderr, "the saved game could not be written (%d failure(s)); last: %s\n",
+                 world.store().FailureCount(), world.store().LastError().c_str());
+    if (status == 0) status = kExitSaveFailed;
+  }
+  return status;
 }
 
 int RunWindow(const AppOptions& opt) {
   eng::SdlWindow window;
+  window.fitToScreen = !opt.sizeGiven;
   std::string error;
   if (!window.Open("Ragdoll Sandbox", opt.width, opt.height, &error)) {
-    std::fprintf(stderr, "cannot open a window: %s\n(use --headless --script FILE to run without a display)\n", error.c_str());
+    switch (window.lastOpenError()) {
+      case eng::SdlWindow::OpenError::NoDisplay:
+        std::fprintf(stderr, "cannot open a window: %s\nto run without a display: ragdoll --headless --script FILE\n",
+                     error.c_str());
+        break;
+      case eng::SdlWindow::OpenError::LargerThanScreen:
+        std::fprintf(stderr, "cannot open a window: %s; choose a smaller --size\n", error.c_str());
+        break;
+      default:
+        std::fprintf(stderr, "cannot open a window: %s\n", error.c_str());
+        break;
+    }
     return 1;
   }
   std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
-  // The game records the real screen size at every start.
-  eng::World world({window.DrawableWidth() > 0 ? window.DrawableWidth() : opt.width,
-                    window.DrawableHeight() > 0 ? window.DrawableHeight() : opt.height, false});
+  // The game records the real screen size at every start; a portrait window
+  // shows it at the narrowest ratio its screens are laid out for.
+  const eng::PixelSize area =
+      eng::GameAreaFor(window.DrawableWidth() > 0 ? window.DrawableWidth() : opt.width,
+                       window.DrawableHeight() > 0 ? window.DrawableHeight() : opt.height,
+                       content::screen_fit::kNarrowestScreenRatio);
+  eng::World world({area.width, area.height, false});
   if (!InstallStore(world, dataDir)) return 1;
   if (opt.seed) world.random.Seed(*opt.seed);
   else world.random.Seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -108,9 +175,12 @@ int RunWindow(const AppOptions& opt) {
   eng::Image image;
   world.SetDrawList(&drawList);
   AppServices services(world, /*windowed=*/true);
+  SaveFailureNotice saveNotice;
+  saveNotice.Watch(world.store(), &world.time.unscaledTime);
   game::InstallGame(world);
   world.LoadSceneNow(world.SceneNameOf(0));
 
+  eng::FramePacer pacer;
   auto last = std::chrono::steady_clock::now();
   while (!world.input.quitRequested()) {
     for (const eng::InputEvent& e : window.PollEvents()) {
@@ -126,10 +196,15 @@ int RunWindow(const AppOptions& opt) {
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     world.Frame(std::min(dt, 0.1f));  // a stall must not turn into a huge step
+    saveNotice.Draw(drawList, world.store());
     renderer.Render(drawList, image);
     window.Present(image);
+    pacer.Wait();
   }
-  world.store().Save();
+  if (!world.store().Save()) {
+    std::fprintf(stderr, "the saved game could not be written on the way out: %s\n", world.store().LastError().c_str());
+    return kExitSaveFailed;
+  }
   return 0;
 }
 

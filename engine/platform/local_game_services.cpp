@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -46,10 +47,25 @@ LocalGameServices::Board LocalGameServices::BoardOf(const std::string& board) co
   auto text = ReadWholeFile(PathOf(board));
   if (!text) return b;
   auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (!j.is_object()) return b;  // a damaged board starts again
-  b.best = j.value("best", 0);
-  b.latest = j.value("latest", 0);
-  b.reports = j.value("reports", 0);
+  if (!j.is_object()) {
+    log_.Write("game services: leaderboard " + PathOf(board) + " is not a JSON object; the board starts again");
+    return b;
+  }
+  // A hand-edited file keeps every field that still reads as a whole number.
+  auto field = [&](const char* name, int& out) {
+    auto it = j.find(name);
+    if (it == j.end()) return;
+    if (it->is_number_integer() && *it >= std::numeric_limits<int>::min() && *it <= std::numeric_limits<int>::max()) {
+      out = it->get<int>();
+      return;
+    }
+    log_.Write("game services: leaderboard " + PathOf(board) + ": \"" + name + "\" is " +
+               it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+               ", not a whole number; it starts again at 0");
+  };
+  field("best", b.best);
+  field("latest", b.latest);
+  field("reports", b.reports);
   return b;
 }
 

@@ -265,7 +265,7 @@ void SimulatedAds::Poll(double realNow) {
           else Later([cb = ad.rewarded.onFailedToLoad] { if (cb) cb("no fill"); });
           break;
         case Kind::AppOpen:
-          if (ad.fill) Later([cb = ad.onAppOpenLoaded, h] { if (cb) cb(h); });
+          if (ad.fill) Later([cb = ad.onAppOpenLoaded, handle = h] { if (cb) cb(handle); });
           else Later([cb = ad.onAppOpenFailed] { if (cb) cb("no fill"); });
           break;
       }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -23,32 +24,59 @@ Key MapKey(SDL_Keycode key) {
   }
 }
 
+// Drivers SDL falls back to without a display: they run but show nothing.
+bool IsDisplaylessDriver(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() { Close(); }
 
 bool SdlWindow::Open(const std::string& title, int width, int height, std::string* error) {
   Close();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
+  auto refuse = [&](OpenError why, const std::string& message) {
+    lastOpenError_ = why;
+    if (error) *error = message;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    lastOpenError_ = OpenError::NoDisplay;
+    if (error) *error = std::string("no display is available (") + SDL_GetError() + ")";
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!allowDisplaylessDriver && driver && IsDisplaylessDriver(driver))
+    return refuse(OpenError::NoDisplay, std::string("no display is available (SDL could only start its '") + driver +
+                                            "' video driver, which shows no window)");
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+      (width > usable.w || height > usable.h)) {
+    if (fitToScreen) {
+      const double scale = std::min(double(usable.w) / width, double(usable.h) / height);
+      width = std::max(1, int(width * scale));
+      height = std::max(1, int(height * scale));
+    } else {
+      return refuse(OpenError::LargerThanScreen, "a window of " + std::to_string(width) + "x" + std::to_string(height) +
+                                                   " does not fit the screen's " + std::to_string(usable.w) + "x" +
+                                                   std::to_string(usable.h) + " usable area");
+    }
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
                              std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
-  }
+  if (!window_) return refuse(OpenError::Failed, std::string("cannot open a window: ") + SDL_GetError());
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   // No GPU (remote desktop, CI): SDL's own software renderer still presents.
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
+    lastOpenError_ = OpenError::Failed;
     if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
     Close();
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  lastOpenError_ = OpenError::None;
   return true;
 }
 

@@ -23,9 +23,20 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  /// Opens a resizable window of `width` × `height`. Returns false and says
-  /// why in `error` when SDL has no display or the window cannot be made.
+  enum class OpenError { None, NoDisplay, LargerThanScreen, Failed };
+
+  /// Opens a resizable window of `width` × `height`. Returns false, says why
+  /// in `error` and sets lastOpenError() when there is no display (SDL fell
+  /// back to a driver that shows nothing), when the window would not fit the
+  /// screen, or when it cannot be made.
   bool Open(const std::string& title, int width, int height, std::string* error);
+  OpenError lastOpenError() const { return lastOpenError_; }
+
+  /// A size larger than the screen shrinks to fit (keeping its ratio)
+  /// instead of being refused: for a size the player did not ask for.
+  bool fitToScreen = false;
+  /// Lets Open accept SDL's drivers that show nothing (for tests).
+  bool allowDisplaylessDriver = false;
   bool IsOpen() const { return window_ != nullptr; }
   void Close();
 
@@ -52,6 +63,7 @@ class SdlWindow {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
   bool pointerDown_ = false;
+  OpenError lastOpenError_ = OpenError::None;
   // Where the last image landed in the drawable, for mapping pointers back.
   float viewX_ = 0, viewY_ = 0, viewScale_ = 1;
 };

@@ -1,17 +1,30 @@
 #include "engine/runner/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <sstream>
 #include <variant>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/text/utf8.h"
 
 namespace eng {
 
 namespace {
+
+// What a script may ask for, kept where the virtual clock stays exact and a
+// frame's work stays bounded.
+constexpr double kMaxFrameTime = 1;     // s; an animator walks a loop once per cycle
+constexpr double kMaxFrames = 1e7;
+constexpr double kMaxWait = 1e6;        // s of game time
+constexpr double kMaxSkip = 1e8;        // s; a double still tells 1/64 s apart there
+constexpr double kMaxSeed = 9007199254740992.0;  // 2^53: every whole number below is exact
+constexpr int kMaxValueDepth = 64;
 
 bool ParseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
@@ -20,12 +33,45 @@ bool ParseNumber(const std::string& s, double& out) {
   return end && *end == '\0' && std::isfinite(out);
 }
 
+std::string Num(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// How deep brackets nest in `s`, outside strings.
+int NestingDepth(const std::string& s) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 // A script value: JSON where it reads as JSON (numbers, true, false, null,
 // quoted strings), a plain string otherwise.
-nlohmann::json ParseValue(const std::string& s) {
+std::string ParseValue(const std::string& s, nlohmann::json& out) {
+  if (NestingDepth(s) > kMaxValueDepth) return "the value nests deeper than " + std::to_string(kMaxValueDepth) + " levels";
   auto v = nlohmann::json::parse(s, nullptr, false);
-  if (!v.is_discarded()) return v;
-  return s;
+  out = v.is_discarded() ? nlohmann::json(s) : std::move(v);
+  return {};
+}
+
+std::string DumpText(const nlohmann::json& j) {
+  // Bytes that are not UTF-8 (a hand-edited store) show as U+FFFD instead of
+  // failing the dump.
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool Compare(const nlohmann::json& a, const std::string& op, const nlohmann::json& b) {
@@ -60,52 +106,76 @@ ScriptRunner::ScriptRunner(World& world, Hooks hooks, float frameTime)
 
 void ScriptRunner::Step() { world_.Frame(frameTime_); }
 
+nlohmann::json ScriptRunner::DumpSection(const std::string& section, const std::vector<std::string>& objectNames,
+                                         const std::string* only) const {
+  if (section == "frame") return world_.time.frameCount;
+  if (section == "time") return world_.time.time;
+  if (section == "realTime") return world_.time.unscaledTime;
+  if (section == "timeScale") return world_.time.timeScale;
+  if (section == "scene") return world_.activeSceneName();
+  if (section == "texts") return hooks_.visibleTexts ? hooks_.visibleTexts() : nlohmann::json::array();
+  if (section == "controls") return hooks_.shownControls ? hooks_.shownControls() : nlohmann::json::array();
+  if (section == "keys") {
+    nlohmann::json keys = nlohmann::json::object();
+    if (!world_.HasStore()) return keys;
+    const KeyValueStore& store = const_cast<World&>(world_).store();
+    if (only) {
+      if (const StoredValue* value = store.Find(*only)) std::visit([&](const auto& v) { keys[*only] = v; }, *value);
+      return keys;
+    }
+    for (const StoredEntry& e : store.AllEntries()) std::visit([&](const auto& v) { keys[e.key] = v; }, e.value);
+    return keys;
+  }
+  if (section == "objects") {
+    nlohmann::json objects = nlohmann::json::object();
+    for (const std::string& name : objectNames) {
+      GameObject* found = nullptr;
+      for (auto& o : world_.objects())
+        if (o->name == name) {
+          found = o.get();
+          break;
+        }
+      if (!found) {
+        objects[name] = nullptr;
+        continue;
+      }
+      Vec2 p = found->position();
+      objects[name] = {{"active", found->activeInHierarchy()},
+                       {"position", {p.x, p.y}},
+                       {"rotation", found->rotation()},
+                       {"tag", found->tag},
+                       {"children", found->childCount()}};
+    }
+    return objects;
+  }
+  if (section == "state") {
+    nlohmann::json state = nlohmann::json::object();
+    for (auto& [name, fn] : hooks_.stateProviders)
+      if (!only || name == *only) state[name] = fn();
+    return state;
+  }
+  return nullptr;
+}
+
 nlohmann::json ScriptRunner::Dump(const std::vector<std::string>& objectNames) const {
   nlohmann::json d;
-  d["frame"] = world_.time.frameCount;
-  d["time"] = world_.time.time;
-  d["realTime"] = world_.time.unscaledTime;
-  d["timeScale"] = world_.time.timeScale;
-  d["scene"] = world_.activeSceneName();
-  d["texts"] = hooks_.visibleTexts ? hooks_.visibleTexts() : nlohmann::json::array();
-  d["controls"] = hooks_.shownControls ? hooks_.shownControls() : nlohmann::json::array();
-  nlohmann::json keys = nlohmann::json::object();
-  if (world_.HasStore()) {
-    for (const StoredEntry& e : const_cast<World&>(world_).store().AllEntries()) {
-      std::visit([&](const auto& value) { keys[e.key] = value; }, e.value);
-    }
-  }
-  d["keys"] = keys;
-  nlohmann::json objects = nlohmann::json::object();
-  for (const std::string& name : objectNames) {
-    GameObject* found = nullptr;
-    for (auto& o : world_.objects())
-      if (o->name == name) {
-        found = o.get();
-        break;
-      }
-    if (!found) {
-      objects[name] = nullptr;
-      continue;
-    }
-    Vec2 p = found->position();
-    objects[name] = {{"active", found->activeInHierarchy()},
-                     {"position", {p.x, p.y}},
-                     {"rotation", found->rotation()},
-                     {"tag", found->tag},
-                     {"children", found->childCount()}};
-  }
-  d["objects"] = objects;
-  nlohmann::json state = nlohmann::json::object();
-  for (auto& [name, fn] : hooks_.stateProviders) state[name] = fn();
-  d["state"] = state;
+  for (const char* section :
+       {"frame", "time", "realTime", "timeScale", "scene", "texts", "controls", "keys", "objects", "state"})
+    d[section] = DumpSection(section, objectNames, nullptr);
   return d;
+}
+
+std::string ScriptRunner::WallClockError() const {
+  double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  if (spent <= wallLimit_) return {};
+  return "the run took longer than its wall-clock limit of " + Num(wallLimit_) + " s";
 }
 
 std::string ScriptRunner::RunUntil(const std::function<bool()>& done, double realTimeout, const std::string& what) {
   double deadline = world_.time.unscaledTime + realTimeout;
   while (!done()) {
-    if (world_.time.unscaledTime >= deadline) return what + " did not happen within " + std::to_string(realTimeout) + " real s";
+    if (world_.time.unscaledTime >= deadline) return what + " did not happen within " + Num(realTimeout) + " real s";
+    if (std::string err = WallClockError(); !err.empty()) return what + ": " + err;
     Step();
   }
   return {};
@@ -125,17 +195,24 @@ std::string ScriptRunner::Evaluate(const std::vector<std::string>& words, size_t
   const std::string op = words[first + 1];
   static const char* kOps[] = {"==", "!=", "<", "<=", ">", ">=", "contains", "exists", "missing"};
   if (std::find(std::begin(kOps), std::end(kOps), op) == std::end(kOps)) return "unknown operator '" + op + "'";
-  std::vector<std::string> objectNames;
-  if (path.rfind("/objects/", 0) == 0) {
-    std::string rest = path.substr(9);
-    objectNames.push_back(rest.substr(0, rest.find('/')));
-  }
-  nlohmann::json dump = Dump(objectNames);
   nlohmann::json::json_pointer ptr;
   try {
     ptr = nlohmann::json::json_pointer(path);
   } catch (const std::exception& e) {
     return std::string("bad path: ") + e.what();
+  }
+  // Only the part of the dump the path reads: a wait checks it every frame.
+  std::vector<std::string> tokens;
+  for (nlohmann::json::json_pointer p = ptr; !p.empty(); p.pop_back()) tokens.insert(tokens.begin(), p.back());
+  nlohmann::json dump = nlohmann::json::object();
+  if (!tokens.empty()) {
+    const std::string* second = tokens.size() > 1 ? &tokens[1] : nullptr;
+    std::vector<std::string> objectNames;
+    if (tokens[0] == "objects" && second) objectNames.push_back(*second);
+    nlohmann::json part = DumpSection(tokens[0], objectNames, second);
+    if (!part.is_null()) dump[tokens[0]] = std::move(part);
+  } else {
+    dump = Dump();
   }
   bool present = dump.contains(ptr) && !dump.at(ptr).is_null();
   if (op == "exists" || op == "missing") {
@@ -147,7 +224,9 @@ std::string ScriptRunner::Evaluate(const std::vector<std::string>& words, size_t
     result = false;
     return {};
   }
-  result = Compare(dump.at(ptr), op, ParseValue(words[first + 2]));
+  nlohmann::json value;
+  if (std::string err = ParseValue(words[first + 2], value); !err.empty()) return err;
+  result = Compare(dump.at(ptr), op, value);
   return {};
 }
 
@@ -159,32 +238,42 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
   auto number = [&](size_t i, double& out) -> std::string {
     return ParseNumber(a[i], out) ? "" : "'" + a[i] + "' is not a number";
   };
+  // A number in [lo, hi] (whole when asked), or an error saying which.
+  auto ranged = [&](size_t i, double lo, double hi, bool whole, double& out) -> std::string {
+    if (std::string err = number(i, out); !err.empty()) return err;
+    if (whole && out != std::floor(out)) return "'" + a[i] + "' is not a whole number";
+    if (out < lo || out > hi) return "'" + a[i] + "' is out of range (" + Num(lo) + " to " + Num(hi) + ")";
+    return {};
+  };
   const std::string& v = cmd.verb;
   std::string err;
   double x = 0, y = 0;
 
   if (v == "seed") {
-    if (!(err = need(1)).empty() || !(err = number(0, x)).empty()) return err;
+    if (!(err = need(1)).empty() || !(err = ranged(0, 0, kMaxSeed, true, x)).empty()) return err;
     world_.random.Seed(uint64_t(x));
   } else if (v == "frame-time") {
     if (!(err = need(1)).empty() || !(err = number(0, x)).empty()) return err;
-    if (x < 0) return "frame time must not be negative";
+    // Zero would stall every wait; a long frame is unbounded work in one step.
+    if (!(x > 0 && x <= kMaxFrameTime)) return "frame time must be more than 0 and at most " + Num(kMaxFrameTime) + " s";
     frameTime_ = float(x);
   } else if (v == "frames") {
-    if (!(err = need(1)).empty() || !(err = number(0, x)).empty()) return err;
-    for (int i = 0; i < int(x); ++i) Step();
+    if (!(err = need(1)).empty() || !(err = ranged(0, 0, kMaxFrames, true, x)).empty()) return err;
+    long count = long(x), done = 0;
+    return RunUntil([&] { return done++ >= count; }, std::numeric_limits<double>::infinity(), a[0] + " frames");
   } else if (v == "wait") {
-    if (!(err = need(1)).empty() || !(err = number(0, x)).empty()) return err;
+    if (!(err = need(1)).empty() || !(err = ranged(0, 0, kMaxWait, false, x)).empty()) return err;
     double target = world_.time.time + x;
     double realLimit = std::max(60.0, x * 100);
     return RunUntil([&] { return world_.time.time + 1e-9 >= target; }, realLimit,
                     "scaled wait of " + a[0] + " s (is the time scale 0?)");
   } else if (v == "wait-real") {
-    if (!(err = need(1)).empty() || !(err = number(0, x)).empty()) return err;
+    if (!(err = need(1)).empty() || !(err = ranged(0, 0, kMaxWait, false, x)).empty()) return err;
     double target = world_.time.unscaledTime + x;
-    while (world_.time.unscaledTime + 1e-9 < target) Step();
+    return RunUntil([&] { return world_.time.unscaledTime + 1e-9 >= target; },
+                    std::numeric_limits<double>::infinity(), "real wait of " + a[0] + " s");
   } else if (v == "skip-real") {
-    if (!(err = need(1)).empty() || !(err = number(0, x)).empty()) return err;
+    if (!(err = need(1)).empty() || !(err = ranged(0, 0, kMaxSkip, false, x)).empty()) return err;
     world_.time.unscaledTime += x;  // real-time waits see the jump on the next frame
     Step();
   } else if (v == "wait-until") {
@@ -193,6 +282,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
     double timeout = 30;
     if (words.size() >= 3 && words[words.size() - 2] == "timeout") {
       if (!ParseNumber(words.back(), timeout)) return "timeout '" + words.back() + "' is not a number";
+      if (!(timeout > 0 && timeout <= kMaxWait)) return "timeout '" + words.back() + "' is out of range (more than 0, at most " + Num(kMaxWait) + ")";
       words.resize(words.size() - 2);
     }
     bool ok = false;
@@ -217,7 +307,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
         if (a[0].rfind("/objects/", 0) == 0) names.push_back(a[0].substr(9, a[0].find('/', 9) - 9));
         auto d = Dump(names);
         auto ptr = nlohmann::json::json_pointer(a[0]);
-        if (d.contains(ptr)) actual = d.at(ptr).dump();
+        if (d.contains(ptr)) actual = DumpText(d.at(ptr));
       }
       return "expectation failed (actual: " + actual + ")";
     }
@@ -243,7 +333,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
     world_.input.Push(e);
     Step();
   } else if (v == "dump") {
-    dumps << Dump(a).dump() << "\n";
+    dumps << DumpText(Dump(a)) << "\n";
     dumps.flush();
   } else if (v == "screenshot") {
     if (!(err = need(1)).empty()) return err;
@@ -252,13 +342,20 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
   } else if (v == "set-int" || v == "set-float" || v == "set-string") {
     if (!(err = need(2)).empty()) return err;
     if (!world_.HasStore()) return "no store";
+    bool written = true;
     if (v == "set-string") {
-      world_.store().SetString(a[0], a[1]);
+      if (!IsValidUtf8(a[1])) return "the value is not valid UTF-8";
+      written = world_.store().SetString(a[0], a[1]);
+    } else if (v == "set-int") {
+      constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+      if (!(err = ranged(1, lo, hi, true, x)).empty()) return err;
+      written = world_.store().SetInt(a[0], int32_t(x));
     } else {
-      if (!(err = number(1, x)).empty()) return err;
-      if (v == "set-int") world_.store().SetInt(a[0], int32_t(x));
-      else world_.store().SetFloat(a[0], float(x));
+      constexpr double hi = std::numeric_limits<float>::max();
+      if (!(err = ranged(1, -hi, hi, false, x)).empty()) return err;
+      written = world_.store().SetFloat(a[0], float(x));
     }
+    if (!written) return world_.store().LastError();
   } else {
     return "unknown command '" + v + "'";
   }
@@ -270,10 +367,12 @@ int ScriptRunner::Run(const ParsedScript& script, std::ostream& dumps, std::ostr
     errors << "script " << script.error << "\n";
     return 2;
   }
+  started_ = std::chrono::steady_clock::now();
   for (const ScriptCommand& cmd : script.commands) {
     std::string err;
     try {
       err = Execute(cmd, dumps);
+      if (err.empty()) err = WallClockError();
     } catch (const std::exception& e) {
       err = std::string("error: ") + e.what();
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -102,6 +103,45 @@ bool MeansUnreadableFile(int code) {
   }
 }
 
+std::optional<std::string> TableSql(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &raw,
+                         nullptr) != SQLITE_OK) {
+    return std::nullopt;
+  }
+  Statement statement(raw);
+  BindText(raw, 1, table);
+  if (sqlite3_step(raw) != SQLITE_ROW) return std::nullopt;
+  return ColumnText(raw, 0);
+}
+
+// Renames an `entries` table whose layout is not ours to the first free
+// "entries_set_aside_N" and says which in `note`.
+int SetAsideForeignTable(sqlite3* db, std::string* note) {
+  const std::optional<std::string> sql = TableSql(db, "entries");
+  // SQLite keeps the statement as written, less its "IF NOT EXISTS".
+  const std::string ours = "CREATE TABLE entries (" + std::string(std::strchr(kCreateTable, '(') + 1);
+  if (!sql || *sql == ours) return SQLITE_OK;
+  for (int n = 1;; ++n) {
+    std::string name = "entries_set_aside_" + std::to_string(n);
+    if (TableSql(db, name)) continue;
+    const std::string rename = "ALTER TABLE entries RENAME TO " + name;
+    const int code = sqlite3_exec(db, rename.c_str(), nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) *note = name;
+    return code;
+  }
+}
+
+// Copies the rows of the set-aside table that have our three columns and a
+// type we know; the others stay only there.
+int CopyReadableRows(sqlite3* db, const std::string& from) {
+  const std::string copy = "INSERT OR IGNORE INTO entries (key, type, value) SELECT key, type, value FROM " + from +
+                           " WHERE key IS NOT NULL AND type IN ('int', 'float', 'string')";
+  const int code = sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr);
+  // A table without those columns has nothing to carry over.
+  return (code & 0xff) == SQLITE_ERROR ? SQLITE_OK : code;
+}
+
 }  // namespace
 
 struct KeyValueStore::Statements {
@@ -174,8 +214,26 @@ KeyValueStore::OpenResult KeyValueStore::Connect(const std::string& file, std::s
     const std::string verdict = ColumnText(raw_check, 0);
     if (verdict != "ok") return failed("the file is damaged: " + verdict, true);
   }
+  // A table of another layout (another version's, a hand-made one) is kept
+  // apart under another name; its rows that read as ours are carried over.
+  std::string set_aside_note;
+  if (const int code = SetAsideForeignTable(raw, &set_aside_note); code != SQLITE_OK) {
+    return fail(code, "cannot set aside a table of another layout");
+  }
   if (const int code = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr); code != SQLITE_OK) {
     return fail(code, "cannot create the table");
+  }
+  if (!set_aside_note.empty()) {
+    if (const int code = CopyReadableRows(raw, set_aside_note); code != SQLITE_OK) {
+      return fail(code, "cannot carry over the readable keys");
+    }
+  }
+  if (!in_memory) {
+    // A file that opens but refuses writes (a full disk, a read-only mount)
+    // would lose every change of the session: find out now.
+    if (const int code = sqlite3_exec(raw, "PRAGMA user_version = 0", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+      return fail(code, "cannot write the file");
+    }
   }
   auto prepare = [&](const char* sql, Statement* out) {
     sqlite3_stmt* statement = nullptr;
@@ -207,6 +265,9 @@ KeyValueStore::OpenResult KeyValueStore::Connect(const std::string& file, std::s
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   OpenResult result;
   result.store = std::move(store);
+  if (!set_aside_note.empty())
+    result.warning = "the table had another layout; it is kept as \"" + set_aside_note +
+                     "\" and the keys that could be read were carried over";
   return result;
 }
 
@@ -298,6 +359,11 @@ bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
   return Write(key, std::string(value));
 }
 
+const StoredValue* KeyValueStore::Find(std::string_view key) const {
+  const auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
 bool KeyValueStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 bool KeyValueStore::Write(std::string_view key, StoredValue value) {
@@ -379,7 +445,7 @@ bool KeyValueStore::Save() {
     return Fail("cannot save to disk");
   }
   if (log_frames != copied_frames) {
-    last_error_ = "key-value store \"" + path_ + "\": cannot save to disk: the file is in use elsewhere";
+    Report("key-value store \"" + path_ + "\": cannot save to disk: the file is in use elsewhere");
     return false;
   }
   // Once per run: a file created by this run needs its folder entry on disk too.
@@ -398,9 +464,15 @@ std::vector<StoredEntry> KeyValueStore::AllEntries() const {
 }
 
 bool KeyValueStore::Fail(const std::string& what) {
-  last_error_ = "key-value store \"" + (path_.empty() ? std::string(":memory:") : path_) + "\": " + what +
-                ": " + sqlite3_errmsg(db_);
+  Report("key-value store \"" + (path_.empty() ? std::string(":memory:") : path_) + "\": " + what + ": " +
+         sqlite3_errmsg(db_));
   return false;
+}
+
+void KeyValueStore::Report(std::string message) {
+  last_error_ = std::move(message);
+  ++failures_;
+  if (on_failure_) on_failure_(last_error_);
 }
 
 }  // namespace eng

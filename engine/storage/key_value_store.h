@@ -7,6 +7,7 @@
 // served from an in-memory copy of the table loaded at open, so they never touch the disk.
 // One process, one thread: the store locks its file for as long as it is open.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,7 +36,9 @@ class KeyValueStore {
   /// Opens the store at `path`, creating the file and its folder when missing.
   /// A file that is not a readable store is never overwritten: it is moved aside to
   /// `<path>.corrupt-<n>` (with its write-ahead log, if any), a fresh store is started
-  /// and `warning` says where the old file went. A path that cannot be reached (a
+  /// and `warning` says where the old file went. A table of another layout is kept in
+  /// the file under another name, its readable rows carried over (`warning` says so).
+  /// A file that opens but cannot be written gives an `error`. A path that cannot be reached (a
   /// folder, a read-only file, a file another process has open) gives an `error`.
   static OpenResult Open(const std::string& path);
 
@@ -60,6 +63,9 @@ class KeyValueStore {
   bool SetFloat(std::string_view key, float value);
   bool SetString(std::string_view key, std::string_view value);
 
+  /// The value of `key` of whatever type, or nullptr; valid until the next write.
+  const StoredValue* Find(std::string_view key) const;
+
   /// Whether `key` holds a value of any type.
   bool HasKey(std::string_view key) const;
 
@@ -76,6 +82,13 @@ class KeyValueStore {
 
   /// The message of the last failed operation; empty if none failed yet.
   const std::string& LastError() const { return last_error_; }
+  /// How many operations failed so far.
+  int FailureCount() const { return failures_; }
+  /// Whether a failed write left the file behind what reads back (Save() retries).
+  bool HasUnwrittenChanges() const { return file_out_of_step_; }
+  /// Called with the message of every failed write, delete or save, so the app
+  /// can tell the player; callers of the setters need not check each result.
+  void SetFailureListener(std::function<void(const std::string&)> listener) { on_failure_ = std::move(listener); }
 
   /// The file behind the store; empty for an in-memory store.
   const std::string& Path() const { return path_; }
@@ -90,6 +103,7 @@ class KeyValueStore {
   bool WriteRow(std::string_view key, const StoredValue& value);
   bool RewriteAllRows();
   bool Fail(const std::string& what);
+  void Report(std::string message);
   void NoteMistypedRead(const std::string& key, StoredType asked, const StoredValue& held) const;
 
   sqlite3* db_;
@@ -99,6 +113,8 @@ class KeyValueStore {
   bool file_out_of_step_ = false;  // a write failed: the file lags behind `entries_`
   bool folder_synced_ = false;
   std::string last_error_;
+  int failures_ = 0;
+  std::function<void(const std::string&)> on_failure_;
   mutable std::set<std::string, std::less<>> mistyped_reads_;
 };
 

@@ -42,4 +42,15 @@ std::u32string DecodeUtf8(std::string_view text) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t start = pos;
+    // A replacement mark is fine when it was written as one.
+    if (DecodeUtf8At(text, pos) == kReplacementChar && text.substr(start, pos - start) != "\xEF\xBF\xBD")
+      return false;
+  }
+  return true;
+}
+
 }  // namespace eng

@@ -13,4 +13,7 @@ char32_t DecodeUtf8At(std::string_view text, size_t& pos);
 
 std::u32string DecodeUtf8(std::string_view text);
 
+/// Whether `text` is well-formed UTF-8 (no stray, overlong or surrogate bytes).
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace eng

@@ -44,6 +44,24 @@ TEST(LocalGameServices, ReportsNeedASignInAndKeepTheBestPerBoardInItsOwnFile) {
   EXPECT_EQ(log.Count("refused leaderboard name"), 2);
 }
 
+TEST(LocalGameServices, AHandEditedBoardOfTheWrongTypesIsLoggedAndKeepsWhatReads) {
+  TempFolder dir;
+  eng::DevLog log;
+  std::filesystem::create_directories(dir / "boards");
+  ASSERT_TRUE(eng::WriteFileAtomically(dir / "boards/coins.json",
+                                       R"({"best": "lots", "latest": 1e20, "reports": 3})", nullptr));
+  ASSERT_TRUE(eng::WriteFileAtomically(dir / "boards/flips.json", "[1, 2]", nullptr));
+  eng::LocalGameServices gs(dir / "boards", log);
+  auto coins = gs.BoardOf("coins");
+  EXPECT_EQ(coins.best, 0);
+  EXPECT_EQ(coins.latest, 0);
+  EXPECT_EQ(coins.reports, 3);
+  EXPECT_EQ(log.Count("\"best\" is \"lots\", not a whole number"), 1);
+  EXPECT_EQ(log.Count("\"latest\" is"), 1);
+  EXPECT_EQ(gs.BoardOf("flips").reports, 0);
+  EXPECT_EQ(log.Count("is not a JSON object"), 1);
+}
+
 TEST(LocalGameServices, TheRuntimeRaisesItsEventOnceFromPoll) {
   eng::DevLog log;
   eng::LocalGameServices gs("", log);

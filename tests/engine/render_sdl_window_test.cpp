@@ -1,5 +1,6 @@
-// The window under SDL's dummy video driver: it opens, presents and polls
-// without a display.
+// The window under SDL's dummy video driver: refused as showing nothing
+// unless a test allows it; then it opens, presents and polls without a
+// display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,11 @@ TEST(RenderSdlWindow, OpensPresentsAndPollsWithoutADisplay) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   SdlWindow window;
   std::string error;
+  EXPECT_FALSE(window.Open("test", 320, 200, &error));
+  EXPECT_EQ(window.lastOpenError(), SdlWindow::OpenError::NoDisplay);
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+
+  window.allowDisplaylessDriver = true;
   ASSERT_TRUE(window.Open("test", 320, 200, &error)) << error;
   EXPECT_TRUE(window.IsOpen());
   EXPECT_EQ(window.DrawableWidth(), 320);

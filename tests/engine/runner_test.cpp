@@ -94,4 +94,74 @@ TEST_F(RunnerTest, SkipRealJumpsRealTimeWithoutFrames) {
   EXPECT_EQ(r.code, 0) << r.errors;
 }
 
+TEST_F(RunnerTest, NumbersOutOfRangeAndValuesThatWouldHangOrCrashAreErrors) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  struct Case {
+    std::string script;
+    const char* message;
+  } cases[] = {
+      {"frame-time 0\n", "frame time must be more than 0"},
+      {"frame-time 1e9\n", "frame time must be more than 0 and at most 1 s"},
+      {"frame-time nan\n", "is not a number"},
+      {"skip-real 1e17\n", "'1e17' is out of range"},
+      {"skip-real -5\n", "out of range"},
+      {"frames 1e300\n", "out of range"},
+      {"frames 2.5\n", "not a whole number"},
+      {"frames -1\n", "out of range"},
+      {"wait 1e300\n", "out of range"},
+      {"wait-real -1\n", "out of range"},
+      {"wait-until /frame > 3 timeout 0\n", "timeout '0' is out of range"},
+      {"seed -1\n", "out of range"},
+      {"set-int COIN 3000000000\n", "out of range"},
+      {"set-int COIN 1.5\n", "not a whole number"},
+      {"set-float speed 1e39\n", "out of range"},
+      {"set-string name \"\xff\xfe\"\n", "not valid UTF-8"},
+      {"expect /frame == " + deep + "\n", "nests deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    eng::World w;
+    w.SetStore(eng::KeyValueStore::OpenInMemory().store);
+    RunResult r = RunScript(w, c.script);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+    EXPECT_LE(w.time.frameCount, 1);
+  }
+}
+
+TEST_F(RunnerTest, ARunOverItsWallClockLimitEndsWithAnError) {
+  eng::ScriptRunner runner(world, {});
+  runner.SetWallClockLimit(0.05);
+  std::ostringstream dumps, errors;
+  // Days of game time: far more than the limit allows.
+  EXPECT_EQ(runner.Run(eng::ParseScript("frame-time 0.000001\nwait-real 100000\n"), dumps, errors), 2);
+  EXPECT_NE(errors.str().find("wall-clock limit of 0.05 s"), std::string::npos) << errors.str();
+}
+
+TEST_F(RunnerTest, DumpsSurviveBytesThatAreNotUtf8) {
+  world.store().SetString("name", "Bob \xff");  // a hand-edited store
+  RunResult r = RunScript(world, "dump\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  auto first = nlohmann::json::parse(r.dumps.substr(0, r.dumps.find('\n')));
+  EXPECT_EQ(first["keys"]["name"], "Bob \xEF\xBF\xBD");
+}
+
+TEST_F(RunnerTest, AConditionBuildsOnlyThePartOfTheDumpItReads) {
+  int roundCalls = 0, otherCalls = 0;
+  eng::ScriptRunner::Hooks hooks;
+  hooks.stateProviders["round"] = [&] {
+    ++roundCalls;
+    return nlohmann::json{{"spawns", world.time.frameCount >= 5 ? 1 : 0}};
+  };
+  hooks.stateProviders["other"] = [&] {
+    ++otherCalls;
+    return nlohmann::json::object();
+  };
+  world.store().SetInt("COIN", 5);
+  RunResult r = RunScript(world, "wait-until /state/round/spawns == 1\nexpect /keys/COIN == 5\n", hooks);
+  EXPECT_EQ(r.code, 0) << r.errors;
+  EXPECT_GE(roundCalls, 5);
+  EXPECT_EQ(otherCalls, 0);
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <limits>
 
+#include <sqlite3.h>
+
 #include "engine/storage/atomic_file.h"
 #include "storage_temp_folder.h"
 
@@ -228,6 +230,8 @@ TEST_F(KeyValueStoreTest, WriteRefusedByTheDiskIsReportedKeptAndWrittenBySave) {
     KeyValueStore::OpenResult opened = KeyValueStore::Open(path_);
     if (!opened.store) _exit(2);
     KeyValueStore& store = *opened.store;
+    int heard = 0;
+    store.SetFailureListener([&](const std::string&) { ++heard; });
     if (!store.SetInt("COIN", 1)) _exit(3);
     // A file size limit stands in for a full disk, in this process only.
     signal(SIGXFSZ, SIG_IGN);
@@ -239,9 +243,11 @@ TEST_F(KeyValueStoreTest, WriteRefusedByTheDiskIsReportedKeptAndWrittenBySave) {
     if (store.SetString("big", level)) _exit(4);       // the failure is reported
     if (store.LastError().empty()) _exit(5);
     if (store.GetString("big") != level) _exit(6);     // and the value still reads back
+    if (heard != 1 || store.FailureCount() != 1 || !store.HasUnwrittenChanges()) _exit(10);
     if (store.Save()) _exit(7);                        // the disk is still full
     setrlimit(RLIMIT_FSIZE, &limit);
     if (!store.Save()) _exit(8);                       // room again: Save writes it
+    if (store.HasUnwrittenChanges()) _exit(11);
     kill(getpid(), SIGKILL);
     _exit(9);
   }
@@ -345,6 +351,86 @@ TEST_F(KeyValueStoreTest, UnreachablePathGivesAnErrorAndTouchesNothing) {
   EXPECT_EQ(ReadWholeFile(plain_file), "x");
   EXPECT_TRUE(fs::is_directory(existing_folder));
   EXPECT_FALSE(fs::exists(existing_folder + ".corrupt-1"));
+}
+
+// Runs SQL on a file the way another program (or an older version) would.
+void RunSql(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+TEST_F(KeyValueStoreTest, ATableOfAnotherLayoutIsKeptApartAndItsReadableRowsCarriedOver) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    bool coinCarried;
+  } cases[] = {
+      {"an extra column and a type we do not know",
+       "CREATE TABLE entries (key TEXT PRIMARY KEY, type TEXT, value, note);"
+       "INSERT INTO entries VALUES ('COIN', 'int', 500, 'x'), ('skin', 'colour', X'FF00', 'y');",
+       true},
+      {"no type column at all", "CREATE TABLE entries (k TEXT, v); INSERT INTO entries VALUES ('COIN', 500);",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_ / "saves");
+    fs::create_directories(fs::path(path_).parent_path());
+    RunSql(path_, c.sql);
+    {
+      KeyValueStore::OpenResult opened = KeyValueStore::Open(path_);
+      ASSERT_TRUE(opened.store) << opened.error;
+      EXPECT_NE(opened.warning.find("entries_set_aside_1"), std::string::npos) << opened.warning;
+      EXPECT_EQ(opened.store->GetInt("COIN", -1), c.coinCarried ? 500 : -1);
+      EXPECT_FALSE(opened.store->HasKey("skin"));
+      EXPECT_TRUE(opened.store->SetInt("Mapsown", 2));
+    }
+    auto store = OpenStore();  // from now on it opens without a word
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("Mapsown"), 2);
+    store.reset();
+    // Nothing was dropped: the old rows are all still in the file.
+    RunSql(path_, "CREATE TABLE check_kept AS SELECT * FROM entries_set_aside_1");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM check_kept", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), c.coinCarried ? 2 : 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+  }
+}
+
+TEST_F(KeyValueStoreTest, AFileThatOpensButRefusesWritesIsAnErrorAndKeepsWhatWasSaved) {
+  {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    store->SetInt("COIN", 700);
+    ASSERT_TRUE(store->Save());
+  }
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit full_disk{1024, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    KeyValueStore::OpenResult opened = KeyValueStore::Open(path_);
+    if (opened.store) _exit(3);
+    if (opened.error.find("cannot write the file") == std::string::npos) _exit(4);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child was killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child stopped at step " << WEXITSTATUS(status);
+  auto store = OpenStore();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("COIN"), 700);
 }
 
 TEST_F(KeyValueStoreTest, InMemoryStoresAreSeparate) {

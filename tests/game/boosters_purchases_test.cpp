@@ -38,7 +38,7 @@ TEST_F(BoosterLevel, BoosterPurchasesChargeFiveHundredOrShowTheNoticeAndChangeNo
       EXPECT_EQ(store().GetInt("COIN", -1), bought ? 0 : 499);
       EXPECT_EQ(NoticeShowing(), !bought);
       EXPECT_EQ(Shown(b.*c.panel), !bought);  // too few coins keeps the panel open
-      if (bought) EXPECT_TRUE(BarAndMenuBack());
+      if (bought) { EXPECT_TRUE(BarAndMenuBack()); }
     }
 }
 

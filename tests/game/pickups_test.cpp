@@ -74,7 +74,7 @@ TEST_F(PickupLevel, GroupsShowOnlyWithAReadyAdAndTheFirstPlayGetsTheLastGroupWit
     EXPECT_EQ(DataManager::Instance->PlayTimes(), c.playTimesBefore + 1);
     EXPECT_EQ(Shown(m.itemGroup), c.itemsShown);
     EXPECT_EQ(Shown(m.itemCoins), c.coinsShown);
-    if (c.lastGroupOnly) EXPECT_TRUE(m.itemGroup.back()->activeSelf());
+    if (c.lastGroupOnly) { EXPECT_TRUE(m.itemGroup.back()->activeSelf()); }
     if (c.itemsShown) {
       // The stored name is the item the shown spot shows.
       ItemRandom* spot = world->FindObjectOfType<ItemRandom>();
@@ -187,7 +187,7 @@ TEST_F(PickupLevel, ATakenItemRecordsItsValueCountsItAndPlaysItsBanners) {
     item->OnTriggerEnter(part);
     item->OnTriggerEnter(part);
     EXPECT_EQ(store().GetInt("isItem", -1), c.isItem);
-    if (c.counter) EXPECT_EQ((data.*c.counter)(), counted + 1);
+    if (c.counter) { EXPECT_EQ((data.*c.counter)(), counted + 1); }
     EXPECT_EQ(data.Diamond1() + data.Diamond2() + data.Diamond3() + data.Discount2() + data.FreeSpin() +
                   data.FreeMaps(),
               diamonds + (c.counter ? 1 : 0));

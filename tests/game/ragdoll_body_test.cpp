@@ -63,7 +63,7 @@ TEST_F(RagdollBody, AirTimeCountsOnlyOffThePlatformAreas) {
   EXPECT_NEAR(pm->timerAir, counted, kDt * 0.5f);
   float atLanding = pm->timerAir;
   Frames(10);
-  if (!pm->isAir) EXPECT_EQ(pm->timerAir, atLanding);
+  if (!pm->isAir) { EXPECT_EQ(pm->timerAir, atLanding); }
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST_F(GUIManagerFlow, BadgesShowOneSecondLaterOnlyFromTheirThresholds) {
     RealSeconds(0.2);
     EXPECT_EQ(gui().statusVehicle->activeSelf(), c.vehicleBadge);
     EXPECT_EQ(gui().statusCharacter->activeSelf(), c.characterBadge);
-    if (c.vehicleBadge) EXPECT_EQ(gui().textStatus->text, std::to_string(c.vehicles));
-    if (c.characterBadge) EXPECT_EQ(gui().textStatusCharacter->text, std::to_string(c.characters));
+    if (c.vehicleBadge) { EXPECT_EQ(gui().textStatus->text, std::to_string(c.vehicles)); }
+    if (c.characterBadge) { EXPECT_EQ(gui().textStatusCharacter->text, std::to_string(c.characters)); }
   }
 }
 

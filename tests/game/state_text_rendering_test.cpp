@@ -78,7 +78,7 @@ TEST_F(TextRendering, AnArabicPhraseIsJoinedAndRunsRightToLeftInTheArabicFont) {
     EXPECT_EQ(g.direction, eng::TextDirection::RightToLeft) << g.cluster;
   }
   for (size_t i = 1; i < glyphs.size(); ++i)
-    if (glyphs[i].cluster != glyphs[i - 1].cluster) EXPECT_LT(glyphs[i].x, glyphs[i - 1].x) << i;
+    if (glyphs[i].cluster != glyphs[i - 1].cluster) { EXPECT_LT(glyphs[i].x, glyphs[i - 1].x) << i; }
   // Joined: the medial letters are not drawn with their stand-alone forms.
   const auto& text = Text().Layout(phrase, 32).text;
   const auto joined = InLogicalOrder(Text().Layout(phrase, 32).glyphs);
