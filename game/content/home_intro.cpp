@@ -77,6 +77,7 @@ void BuildExplosion(eng::GameObject& root) {
 eng::GameObject* BuildStandInCar(eng::World& w, float groundTop, VehiclesMovement*& movement) {
   auto* car = w.CreateObject("IntroVehicle");
   movement = car->AddComponent<VehiclesMovement>();
+  movement->intro = true;  // no eject button on the home screen
   auto* chassis = w.CreateObject("Chassis", car);
   chassis->layer = kLayerVehicles;
   chassis->localPosition = kCarStart + eng::Vec2{0, groundTop};
