@@ -171,7 +171,7 @@ void WebServices::Route() {
 void WebServices::RouteControls() {
   // Controls answer loopback clients only, whatever address the server binds.
   auto control = [this](const char* path, auto handler) {
-    auto wrapped = [this, handler](const httplib::Request& req, httplib::Response& res) {
+    auto wrapped = [handler](const httplib::Request& req, httplib::Response& res) {
       if (!IsLoopbackAddress(req.remote_addr)) {
         res.status = 403;
         res.set_content("controls answer loopback clients only\n", "text/plain");
