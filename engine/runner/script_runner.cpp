@@ -324,10 +324,10 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
     e.position = {float(x), float(y)};
     world_.input.Push(e);
     Step();
-  } else if (v == "back") {
+  } else if (v == "back" || v == "submit") {
     InputEvent e;
     e.kind = InputEvent::Kind::KeyDown;
-    e.key = Key::Back;
+    e.key = v == "back" ? Key::Back : Key::Enter;
     world_.input.Push(e);
     e.kind = InputEvent::Kind::KeyUp;
     world_.input.Push(e);

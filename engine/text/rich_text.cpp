@@ -61,12 +61,15 @@ std::optional<Color> ParseTagColor(std::string_view value) {
   return std::nullopt;
 }
 
-RichText ParseRichText(std::string_view s) {
+namespace {
+
+// Walks the markup: `onTag(length)` for each well-formed tag at `pos`,
+// `onChar(codePoint, colour, start, end)` for each character; either may
+// answer false to stop.
+template <class OnTag, class OnChar>
+void WalkRichText(std::string_view s, OnTag onTag, OnChar onChar) {
   constexpr std::string_view kOpen = "<color=";
   constexpr std::string_view kClose = "</color>";
-  RichText out;
-  out.text.reserve(s.size());
-  out.color.reserve(s.size());
   std::vector<Color> open;
   size_t pos = 0;
   while (pos < s.size()) {
@@ -76,19 +79,55 @@ RichText ParseRichText(std::string_view s) {
         if (end != std::string_view::npos) {
           if (auto c = ParseTagColor(s.substr(pos + kOpen.size(), end - pos - kOpen.size()))) {
             open.push_back(*c);
+            if (!onTag(pos, end + 1 - pos)) return;
             pos = end + 1;
             continue;
           }
         }
       } else if (StartsWith(s, pos, kClose) && !open.empty()) {
         open.pop_back();
+        if (!onTag(pos, kClose.size())) return;
         pos += kClose.size();
         continue;
       }
     }
-    out.text.push_back(DecodeUtf8At(s, pos));
-    out.color.push_back(open.empty() ? std::nullopt : std::optional<Color>(open.back()));
+    const size_t start = pos;
+    const char32_t cp = DecodeUtf8At(s, pos);
+    if (!onChar(cp, open.empty() ? std::nullopt : std::optional<Color>(open.back()), start, pos)) return;
   }
+}
+
+}  // namespace
+
+RichText ParseRichText(std::string_view s) {
+  RichText out;
+  out.text.reserve(s.size());
+  out.color.reserve(s.size());
+  WalkRichText(
+      s, [](size_t, size_t) { return true; },
+      [&](char32_t cp, std::optional<Color> color, size_t, size_t) {
+        out.text.push_back(cp);
+        out.color.push_back(color);
+        return true;
+      });
+  return out;
+}
+
+std::string RichTextPrefix(std::string_view s, size_t visibleCount) {
+  std::string out;
+  size_t shown = 0;
+  WalkRichText(
+      s,
+      [&](size_t pos, size_t length) {
+        out.append(s.substr(pos, length));
+        return true;
+      },
+      [&](char32_t, std::optional<Color>, size_t start, size_t end) {
+        if (shown == visibleCount) return false;
+        out.append(s.substr(start, end - start));
+        ++shown;
+        return true;
+      });
   return out;
 }
 

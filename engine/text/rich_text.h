@@ -20,6 +20,10 @@ struct RichText {
 
 RichText ParseRichText(std::string_view utf8);
 
+/// The markup with only its first `visibleCount` characters left (the tags
+/// before and among them kept), for text that is revealed as it types.
+std::string RichTextPrefix(std::string_view utf8, size_t visibleCount);
+
 /// Parses a tag value: "#RRGGBB", "#RRGGBBAA" or a colour name ("black", "red", ...).
 std::optional<Color> ParseTagColor(std::string_view value);
 

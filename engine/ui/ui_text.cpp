@@ -1,5 +1,6 @@
 #include "engine/ui/ui_text.h"
 
+#include "engine/text/rich_text.h"
 #include "engine/ui/ui_walk.h"
 
 namespace eng {
@@ -19,6 +20,11 @@ void UIText::DrawUI(DrawList& list, const UIWalkState& state) const {
   if (state.clip && !state.clip->Contains(state.screenRect.Center())) return;
   Color c = DrawnColor(state);
   if (c.a <= 0) return;
+  if (maxVisibleCharacters >= 0) {
+    const std::string shown = RichTextPrefix(text, size_t(maxVisibleCharacters));
+    list.Text(shown, AnchorIn(state.screenRect), fontSize * state.pixelsPerUnit, c, alignment, verticalAlignment);
+    return;
+  }
   list.Text(text, AnchorIn(state.screenRect), fontSize * state.pixelsPerUnit, c, alignment, verticalAlignment);
 }
 

@@ -19,6 +19,8 @@ class UIText : public UIGraphic {
   float fontSize = 36;  ///< Canvas units (line height).
   TextAlign alignment = TextAlign::Center;
   TextVAlign verticalAlignment = TextVAlign::Middle;
+  /// How many characters (tags not counted) are drawn; -1 draws them all.
+  int maxVisibleCharacters = -1;
 
   /// Where the text is anchored in screen pixels for a given rectangle.
   Vec2 AnchorIn(const Rect& screenRect) const;

@@ -12,6 +12,7 @@
 #include "game/content/placeholder_scenes.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/scenes.h"
+#include "game/dialogues/dialogue_runner.h"
 #include "engine/physics/wheel_joint2d.h"
 #include "game/play/player_control_manager.h"
 #include "game/play/vehicles/vehicles_movement.h"
@@ -150,6 +151,20 @@ std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World
     j["motors"] = motors;
     auto p = v->gameObject().position();
     j["position"] = {p.x, p.y};
+    return j;
+  };
+  out["dialogue"] = [] {
+    nlohmann::json j;
+    DialogueRunner* runner = DialogueRunner::Instance.Get();
+    if (!runner) return j;
+    j["running"] = runner->running();
+    j["panel"] = runner->dialoguePanel && runner->dialoguePanel->activeInHierarchy();
+    j["step"] = runner->step();
+    j["text"] = runner->rawText();
+    j["visible"] = runner->visibleCount();
+    j["options"] = runner->optionLabels();
+    j["continue"] = runner->continueShown();
+    j["focus"] = runner->focused();
     return j;
   };
   out["saved"] = [] { return GameStateDump(); };

@@ -49,6 +49,28 @@ TEST(TextRichText, TagsAreStrippedAndColourTheirCharacters) {
   }
 }
 
+TEST(TextRichText, APrefixKeepsTheFirstCharactersWithTheirColour) {
+  struct Case {
+    const char* markup;
+    size_t visible;
+    const char* prefix;
+  };
+  const Case cases[] = {
+      {"ab<color=#FF0000>cd</color>e", 0, ""},
+      {"ab<color=#FF0000>cd</color>e", 2, "ab<color=#FF0000>"},  // tags up to the next character
+      {"ab<color=#FF0000>cd</color>e", 3, "ab<color=#FF0000>c"},
+      {"ab<color=#FF0000>cd</color>e", 4, "ab<color=#FF0000>cd</color>"},
+      {"ab<color=#FF0000>cd</color>e", 9, "ab<color=#FF0000>cd</color>e"},
+      {"<color=#FF0000>\xD9\x85\xD8\xB1</color>!", 1, "<color=#FF0000>\xD9\x85"},  // whole code points
+      {"<b>x", 2, "<b"},  // malformed tags are characters
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RichTextPrefix(c.markup, c.visible), c.prefix) << c.markup << " " << c.visible;
+    EXPECT_EQ(ParseRichText(RichTextPrefix(c.markup, c.visible)).text,
+              ParseRichText(c.markup).text.substr(0, c.visible));
+  }
+}
+
 TEST(TextRichText, LaidOutGlyphsCarryTheTagColourAndTagsAreNotDrawn) {
   const TextLayout tagged = Engine().Layout("ab<color=#00FF00>cd</color>", 24);
   const TextLayout plain = Engine().Layout("abcd", 24);

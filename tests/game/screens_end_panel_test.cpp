@@ -121,8 +121,8 @@ TEST_F(EndPanel, TheRevealedItemsOfferEndsByHandingThePanelBack) {
   Tap("TransitionObj");
   eng::GameObject* dialogue = Object("DialoguePanel");
   ASSERT_TRUE(dialogue->activeSelf());
-  EXPECT_EQ(Object("txtDialogue")->GetComponent<eng::UIText>()->text, "BLUE DIAMOND");
-  Tap("btnOfferChoice");
+  ASSERT_TRUE(Until([this] { return Button("DialogueOption0") != nullptr; }, 3));
+  Tap("DialogueOption0");
   EXPECT_FALSE(dialogue->activeSelf());
   EXPECT_FALSE(endPanel().TransitionObj->activeSelf());
   EXPECT_EQ(endPanel().FinishPopup->localScale, (eng::Vec2{1, 1}));

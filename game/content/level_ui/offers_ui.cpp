@@ -1,18 +1,76 @@
-// The item offers: one stand-in offer object per language and kind (the
-// level's item switches one on), the dialogue panel they run on, the coin
-// burst and the bonus pick game's stand-in.
+// The item offers: one offer object per language and kind (the level's item
+// switches one on), the dialogue panel they run on, the coin burst and the
+// bonus pick game's stand-in.
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_grid_layout.h"
 #include "game/content/level_ui/level_ui.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/panel_animations.h"
 #include "game/dialogues/dialogue_runner.h"
+#include "game/dialogues/offer_objects.h"
 #include "game/dialogues/player_dialogue.h"
 #include "game/screens/pauanimtion.h"
 
 namespace content {
+
+namespace {
+
+constexpr const char* kOptionTemplate = "DialogueOption";
+constexpr eng::Color kPanelColor{0.98f, 0.96f, 0.90f, 0.97f};
+constexpr eng::Color kLineColor = eng::Color::FromRgb8(40, 40, 40);
+constexpr eng::Color kOptionColor = eng::Color::FromRgb8(44, 52, 78);
+
+// One option button: a rounded dark bar with a white label (the options'
+// colour markup stays readable on it).
+void BuildOptionButton(eng::GameObject& root) {
+  eng::World& w = root.world();
+  root.AddComponent<eng::UIRect>();
+  auto* img = root.AddComponent<eng::UIImage>();
+  img->color = kOptionColor;
+  img->shape = eng::ImageShape::RoundedRectangle;
+  img->cornerRadius = 24;
+  img->outlineWidth = 4;
+  img->outlineColor = eng::Color(0, 0, 0, 0.45f);
+  root.AddComponent<eng::UIButton>();
+  MakeLabel(w, &root, "Label", Anchor::Stretch(), {0, 0}, {-40, 0}, "", 38);
+}
+
+// The panel the offers type on: the line (a tap on it while it types shows
+// it whole), the continue button and the options in a column.
+DialogueRunner* BuildDialoguePanel(eng::World& w, eng::GameObject& canvas) {
+  w.RegisterTemplate(kOptionTemplate, BuildOptionButton);
+  auto* panel = MakeImage(w, &canvas, "DialoguePanel", Anchor::At(0.5f, 0), {0, 300}, {1640, 520}, kPanelColor);
+  panel->shape = eng::ImageShape::RoundedRectangle;
+  panel->cornerRadius = 36;
+  panel->outlineWidth = 6;
+  panel->outlineColor = eng::Color(0, 0, 0, 0.35f);
+  auto* lineArea = MakeImage(w, &panel->gameObject(), "DialogueLine", Anchor::At(0.5f, 1), {0, -85}, {1560, 130},
+                             eng::Color(1, 1, 1, 0));
+  auto* lineButton = lineArea->gameObject().AddComponent<eng::UIButton>();
+  auto* line = MakeLabel(w, &lineArea->gameObject(), "txtDialogue", Anchor::Stretch(), {0, 0}, {0, 0}, "", 46, kLineColor);
+  auto* cont = MakeLocalizedButton(w, &panel->gameObject(), "btnContinue", Anchor::At(1, 0), {-210, 75}, {340, 100},
+                                   "common_continue", palette::kGreen, 38);
+  auto* options = MakeRect(w, &panel->gameObject(), "DialogueOptions", Anchor::At(0.5f, 0), {-170, 185}, {1160, 290});
+  auto* grid = options->AddComponent<eng::UIGridLayout>();
+  grid->cellSize = {1160, 86};
+  grid->spacing = {0, 14};
+  grid->columnCount = 1;
+
+  auto* runner = w.CreateObject("DialogueRunner")->AddComponent<DialogueRunner>();
+  runner->dialoguePanel = &panel->gameObject();
+  runner->lineText = line;
+  runner->lineButton = lineButton;
+  runner->continueButton = cont;
+  runner->optionsPanel = options;
+  runner->optionTemplate = kOptionTemplate;
+  panel->gameObject().SetActive(false);
+  return runner;
+}
+
+}  // namespace
 
 OffersUI BuildOffers(eng::World& w, eng::GameObject& canvas) {
   OffersUI ui;
@@ -21,28 +79,12 @@ OffersUI BuildOffers(eng::World& w, eng::GameObject& canvas) {
     auto* language = w.CreateObject(kOfferLanguages[l], offers);
     for (int kind = 0; kind < 6; ++kind) {
       auto* o = w.CreateObject(std::string("Offer") + kOfferLanguages[l] + std::to_string(kind), language);
-      auto* offer = o->AddComponent<OfferDialogue>();
-      offer->kind = kind;
-      offer->language = kOfferLanguages[l];
+      o->AddComponent<DialogueSpeaker>()->SetScript(MakeOfferScript(kind, kOfferLanguages[l]));
       o->SetActive(false);
       ui.offers[l][size_t(kind)] = o;
     }
   }
-
-  auto* panel = MakeImage(w, &canvas, "DialoguePanel", Anchor::At(0.5f, 0), {0, 220}, {1400, 300},
-                          eng::Color(0.98f, 0.96f, 0.90f, 0.97f));
-  panel->shape = eng::ImageShape::RoundedRectangle;
-  panel->cornerRadius = 36;
-  auto* line = MakeLabel(w, &panel->gameObject(), "txtDialogue", Anchor::Stretch(), {0, 50}, {-80, -120}, "", 48,
-                         eng::Color::FromRgb8(40, 40, 40));
-  auto* choice = MakeLocalizedButton(w, &panel->gameObject(), "btnOfferChoice", Anchor::At(0.5f, 0), {0, 70}, {360, 100},
-                                     "common_got_it", palette::kGreen, 38);
-  auto* runnerObj = w.CreateObject("DialogueRunner");
-  ui.runner = runnerObj->AddComponent<DialogueRunner>();
-  ui.runner->dialoguePanel = &panel->gameObject();
-  ui.runner->lineText = line;
-  ui.runner->choiceButton = choice;
-  panel->gameObject().SetActive(false);
+  ui.runner = BuildDialoguePanel(w, canvas);
 
   auto* burst = MakeRect(w, &canvas, "CoinBurst", Anchor::At(1, 1), {-230, -170}, {260, 120});
   for (int i = 0; i < 5; ++i) {
