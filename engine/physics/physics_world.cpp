@@ -232,20 +232,24 @@ void PhysicsWorld::RefilterLayers(int layerA, int layerB) {
 
 // --- queries ----------------------------------------------------------------------------
 
-Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask, QueryTriggers triggers) const {
   struct Query : b2QueryCallback {
     b2Vec2 p;
     int mask;
+    bool skipSensors;
     Collider2D* found = nullptr;
     bool ReportFixture(b2Fixture* f) override {
       Collider2D* c = ColliderOf(f);
-      if (!c || !LayerMask::Contains(mask, c->gameObject().layer) || !f->TestPoint(p)) return true;
+      if (!c || (skipSensors && f->IsSensor()) || !LayerMask::Contains(mask, c->gameObject().layer) ||
+          !f->TestPoint(p))
+        return true;
       found = c;
       return false;
     }
   } q;
   q.p = ToB2(point);
   q.mask = layerMask;
+  q.skipSensors = triggers == QueryTriggers::Ignore;
   b2AABB box;
   box.lowerBound = q.p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = q.p + b2Vec2(b2_linearSlop, b2_linearSlop);
@@ -253,12 +257,13 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {
   return q.found;
 }
 
-RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) const {
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                   QueryTriggers triggers) const {
   RaycastHit2D hit;
   Vec2 dir = direction.Normalized();
   if (dir == Vec2{} || !(distance >= 0)) return hit;
   // Box2D skips a shape the ray starts in; such a shape is hit at distance 0.
-  if (Collider2D* inside = OverlapPoint(origin, layerMask)) {
+  if (Collider2D* inside = OverlapPoint(origin, layerMask, triggers)) {
     hit.collider = inside;
     hit.rigidbody = inside->attachedRigidbody();
     hit.point = origin;
@@ -269,12 +274,14 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
   if (length <= 1e-6f) return hit;  // Box2D asserts on a zero-length ray
   struct Ray : b2RayCastCallback {
     int mask;
+    bool skipSensors;
     b2Fixture* best = nullptr;
     b2Vec2 point, normal;
     float fraction = 1;
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
       Collider2D* c = ColliderOf(f);
-      if (!c || !LayerMask::Contains(mask, c->gameObject().layer)) return -1;  // look past it
+      if (!c || (skipSensors && f->IsSensor()) || !LayerMask::Contains(mask, c->gameObject().layer))
+        return -1;  // look past it
       best = f;
       point = p;
       normal = n;
@@ -283,6 +290,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     }
   } ray;
   ray.mask = layerMask;
+  ray.skipSensors = triggers == QueryTriggers::Ignore;
   b2world_->RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
   if (!ray.best) return hit;
   hit.collider = ColliderOf(ray.best);
@@ -294,19 +302,19 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
   return hit;
 }
 
-RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, int layerMask) const {
+RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, int layerMask, QueryTriggers triggers) const {
   Vec2 d = end - start;
   float length = d.Length();
   if (length <= 0) {
     RaycastHit2D hit;
-    if (Collider2D* inside = OverlapPoint(start, layerMask)) {
+    if (Collider2D* inside = OverlapPoint(start, layerMask, triggers)) {
       hit.collider = inside;
       hit.rigidbody = inside->attachedRigidbody();
       hit.point = start;
     }
     return hit;
   }
-  return Raycast(start, d / length, length, layerMask);
+  return Raycast(start, d / length, length, layerMask, triggers);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask) const {

@@ -59,15 +59,19 @@ class PhysicsWorld {
 
   // --- Queries ------------------------------------------------------------------
   /// The closest collider on the ray on a layer in `layerMask`. A collider
-  /// that contains `origin` is hit at distance 0. Triggers are hit too.
+  /// that contains `origin` is hit at distance 0. Triggers are hit too
+  /// unless `triggers` says to look through them.
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfiniteDistance,
-                       int layerMask = LayerMask::kDefaultRaycastLayers) const;
+                       int layerMask = LayerMask::kDefaultRaycastLayers,
+                       QueryTriggers triggers = QueryTriggers::Hit) const;
   /// Raycast from `start` to `end`.
-  RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask = LayerMask::kDefaultRaycastLayers) const;
+  RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask = LayerMask::kDefaultRaycastLayers,
+                        QueryTriggers triggers = QueryTriggers::Hit) const;
   /// Every collider overlapping the circle, once each, in a stable order.
   std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask = LayerMask::kAllLayers) const;
   /// A collider containing the point, or null.
-  Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::kAllLayers) const;
+  Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::kAllLayers,
+                           QueryTriggers triggers = QueryTriggers::Hit) const;
 
   // --- Introspection -------------------------------------------------------------
   const std::vector<Rigidbody2D*>& rigidbodies() const { return bodies_; }

@@ -17,4 +17,8 @@ struct RaycastHit2D {
   explicit operator bool() const { return collider != nullptr; }
 };
 
+/// Whether a query reports triggers (the default) or looks through them, as
+/// a moving point does that only solid colliders stop.
+enum class QueryTriggers { Hit, Ignore };
+
 }  // namespace eng

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/draw_list.h"
 
@@ -13,8 +12,6 @@ namespace eng {
 
 namespace {
 constexpr float kGravity = -9.81f;
-// Halvings of a step that found a particle inside a collider, to find where it entered.
-constexpr int kEntrySearchSteps = 8;
 
 Color Blend(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
@@ -58,34 +55,12 @@ void ParticleSystem::Emit(int count) {
   }
 }
 
-void ParticleSystem::OnUpdate() { Simulate(world().time.deltaTime); }
+void ParticleSystem::OnUpdate() { EmitFor(world().time.deltaTime); }
 
-void ParticleSystem::Simulate(float dt) {
-  if (!(dt > 0)) return;
-  // Age and move what lives, then give birth, so a new particle is drawn where it was born.
-  float damp = drag > 0 ? std::max(0.0f, 1 - drag * dt) : 1;
-  std::vector<ParticleCollision> hits;
-  for (size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
-    p.age += dt;
-    bool dead = p.age >= p.lifetime;
-    if (!dead) {
-      Vec2 from = p.position;
-      p.velocity.y += kGravity * gravityScale * dt;
-      p.velocity *= damp;
-      p.position += p.velocity * dt;
-      dead = collision && Collide(p, from, hits);
-    }
-    if (dead) {
-      particles_[i] = particles_.back();
-      particles_.pop_back();
-    } else {
-      ++i;
-    }
-  }
-  // Reported after the walk: a handler may emit, clear or add colliders.
-  for (const ParticleCollision& hit : hits) onParticleCollision.Invoke(hit);
-  if (!playing_) return;
+void ParticleSystem::OnFixedUpdate() { Advance(world().time.fixedDeltaTime); }
+
+void ParticleSystem::EmitFor(float dt) {
+  if (!(dt > 0) || !playing_) return;
   if (!burstDone_) {
     burstDone_ = true;
     Emit(burstCount);
@@ -107,24 +82,39 @@ void ParticleSystem::Simulate(float dt) {
   }
 }
 
-bool ParticleSystem::Collide(const Particle& p, Vec2 from, std::vector<ParticleCollision>& hits) const {
-  for (Collider2D* c : world().physics().colliders()) {
-    if (c->isTrigger() || !LayerMask::Contains(collisionMask, c->gameObject().layer)) continue;
-    if (!c->OverlapPoint(p.position)) continue;
-    // Search the step for the point where the particle went in.
-    Vec2 outside = from, inside = p.position;
-    if (!c->OverlapPoint(outside)) {
-      for (int k = 0; k < kEntrySearchSteps; ++k) {
-        Vec2 mid = (outside + inside) * 0.5f;
-        (c->OverlapPoint(mid) ? inside : outside) = mid;
+void ParticleSystem::Advance(float dt) {
+  if (!(dt > 0) || particles_.empty()) return;
+  float damp = drag > 0 ? std::max(0.0f, 1 - drag * dt) : 1;
+  const PhysicsWorld* physics = collision ? &world().physics() : nullptr;
+  std::vector<ParticleCollision> hits;
+  for (size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.age += dt;
+    bool dead = p.age >= p.lifetime;
+    if (!dead) {
+      Vec2 from = p.position;
+      p.velocity.y += kGravity * gravityScale * dt;
+      p.velocity *= damp;
+      p.position += p.velocity * dt;
+      // The whole path of the step, so thin shapes and edges stop it too; one
+      // that starts inside a collider (born in it) splashes where it is.
+      if (physics) {
+        RaycastHit2D hit = physics->Linecast(from, p.position, collisionMask, QueryTriggers::Ignore);
+        if (hit) {
+          hits.push_back({hit.collider, hit.point, p.velocity});
+          dead = true;
+        }
       }
-    } else {
-      inside = outside;  // born inside: it splashes where it started
     }
-    hits.push_back({c, inside, p.velocity});
-    return true;
+    if (dead) {
+      particles_[i] = particles_.back();
+      particles_.pop_back();
+    } else {
+      ++i;
+    }
   }
-  return false;
+  // Reported after the walk: a handler may emit, clear or add colliders.
+  for (const ParticleCollision& hit : hits) onParticleCollision.Invoke(hit);
 }
 
 void ParticleSystem::Draw(DrawList& list, const ViewTransform& view) {

@@ -4,12 +4,15 @@
 // size and colour, pulled by gravity, shrinking and fading as they age.
 // Particles live in world space, so moving the object leaves them behind.
 //
-// With `collision` on, a particle that enters a solid collider on
-// `collisionMask` dies there and `onParticleCollision` reports where it
-// entered (triggers are ignored, as they stop nothing).
+// Births happen in the frame update (bursts, the rate per scaled second);
+// particles age and move in the physics steps, so where they go and what
+// they hit is the same at any frame rate. With `collision` on, each step's
+// path of a particle is tested as a segment against the solid colliders on
+// `collisionMask` (edges and thin shapes included; triggers stop nothing):
+// the first one hit ends the particle there and `onParticleCollision`
+// reports where it entered.
 //
-// The simulation runs in scaled time in the frame update; random draws come
-// from the world's cosmetic stream, so a seeded run repeats.
+// Random draws come from the world's cosmetic stream, so a seeded run repeats.
 #include <vector>
 
 #include "engine/core/event.h"
@@ -86,13 +89,15 @@ class ParticleSystem : public Renderer {
 
   void OnEnable() override;
   void OnUpdate() override;
+  void OnFixedUpdate() override;
   void Draw(DrawList& list, const ViewTransform& view) override;
 
-  /// Advances the particles by `dt` scaled seconds (the frame update's work).
-  void Simulate(float dt);
+  /// Runs the emission cycle for `dt` scaled seconds (the frame update's work).
+  void EmitFor(float dt);
+  /// Ages and moves the particles by one physics step of `dt` (the step's work).
+  void Advance(float dt);
 
  private:
-  bool Collide(const Particle& p, Vec2 from, std::vector<ParticleCollision>& hits) const;
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -3,6 +3,9 @@
 // ways; colliders follow their owner.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/engine/physics_scene.h"
 
 namespace {
@@ -185,6 +188,54 @@ TEST_F(PhysicsBodies, ColliderFollowsItsOwner) {
   world.Frame(0);
   EXPECT_EQ(collider->attachedRigidbody(), nullptr);
   EXPECT_EQ(b->GetComponent<eng::Collider2D>()->attachedRigidbody(), nullptr);
+}
+
+// A collider outlives its body: with the body destroyed and the object kept
+// it stays where the body left it, as a static obstacle; a projectile that
+// drops its body in its hit handler and hangs itself on the target moves on
+// with the target's body.
+TEST_F(PhysicsBodies, ColliderStaysAfterItsBodyIsDestroyed) {
+  world.physics().SetGravity({0, -9.81f});
+  eng::GameObject* plank = Box(world, "plank", {0, 2}, {4, 0.2f}, RigidbodyType2D::Dynamic);
+  plank->GetComponent<eng::Rigidbody2D>()->SetGravityScale(0);
+  plank->GetComponent<eng::Rigidbody2D>()->SetVelocity({1, 0});
+  Step(world, 5);
+  plank->DestroyComponent(plank->GetComponent<eng::Rigidbody2D>());
+  world.Frame(0);
+  Vec2 left = plank->position();
+  auto* plankCollider = plank->GetComponent<eng::Collider2D>();
+  ASSERT_NE(plankCollider, nullptr);
+  EXPECT_EQ(plankCollider->attachedRigidbody(), nullptr);
+  eng::GameObject* crate = Box(world, "crate", {left.x, 4}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+  Step(world, 60);
+  EXPECT_EQ(plank->position(), left) << "static now, where the body left it";
+  EXPECT_NEAR(crate->position().y, 2.1f + 0.25f, 0.03f) << "the crate lands on it";
+  EXPECT_EQ(world.physics().OverlapPoint(left), plankCollider);
+
+  // The stuck arrow.
+  std::vector<std::string> log;
+  eng::GameObject* target = Box(world, "target", {10, 3}, {1, 1}, RigidbodyType2D::Dynamic);
+  target->GetComponent<eng::Rigidbody2D>()->SetGravityScale(0);
+  eng::GameObject* arrow = Box(world, "arrow", {7, 3}, {0.6f, 0.1f}, RigidbodyType2D::Dynamic);
+  auto* arrowBody = arrow->GetComponent<eng::Rigidbody2D>();
+  arrowBody->SetGravityScale(0);
+  arrowBody->SetVelocity({20, 0});
+  arrow->AddComponent<Recorder>(log, "arrow")->onCollisionEnter = [&](const eng::Collision2D& c) {
+    if (c.gameObject != target) return;
+    arrow->DestroyComponent(arrow->GetComponent<eng::Rigidbody2D>());
+    arrow->SetParent(target);
+  };
+  Step(world, 10);
+  ASSERT_EQ(arrow->parent(), target);
+  auto* arrowCollider = arrow->GetComponent<eng::Collider2D>();
+  ASSERT_NE(arrowCollider, nullptr);
+  EXPECT_EQ(arrowCollider->attachedRigidbody(), target->GetComponent<eng::Rigidbody2D>());
+  Vec2 offset = arrow->position() - target->position();
+  target->GetComponent<eng::Rigidbody2D>()->SetVelocity({0, -2});
+  Step(world, 20);
+  EXPECT_LT(target->position().y, 2.5f);
+  EXPECT_NEAR((arrow->position() - target->position() - offset).Length(), 0, 1e-3f) << "carried by the target";
+  EXPECT_EQ(world.physics().OverlapPoint(arrow->position()), arrowCollider);
 }
 
 TEST_F(PhysicsBodies, SimulatedOffStopsMotionAndContacts) {

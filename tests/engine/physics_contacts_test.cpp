@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+
+#include "engine/physics/edge_collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
 
 #include "tests/engine/physics_scene.h"
 
@@ -200,6 +204,63 @@ TEST_F(PhysicsContacts, RoutingByColliderObjectWithChildColliders) {
   EXPECT_EQ(Count(log, "body.stay:ground"), Count(log, "foot.stay:ground"));
   // The scaled child box is 2 high and its centre 1 below the body.
   EXPECT_NEAR(body->position().y, 2.0f, 0.03f);
+}
+
+// A collider of several fixtures (a ground line of two edges, a concave
+// trigger split into convex pieces) is one party to a contact: a box sliding
+// across the pieces enters once and leaves once.
+TEST_F(PhysicsContacts, ColliderOfSeveralPiecesEntersAndLeavesOnce) {
+  struct Case {
+    const char* name;
+    std::function<eng::Collider2D*(eng::GameObject&)> add;
+    bool trigger;
+    float gravityScale;
+    Vec2 start;
+  };
+  const Case cases[] = {
+      {"two edges in a line",
+       [](eng::GameObject& g) {
+         return g.AddComponent<eng::EdgeCollider2D>(std::vector<Vec2>{{-5, 0}, {0, 0}, {5, 0}});
+       },
+       false, 1, {-1, 0.25f}},
+      {"a U-shaped trigger",
+       [](eng::GameObject& g) {
+         auto* u = g.AddComponent<eng::PolygonCollider2D>(
+             std::vector<Vec2>{{0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}});
+         u->SetTrigger(true);
+         return u;
+       },
+       true, 0, {-1, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::World w;
+    std::vector<std::string> events;
+    eng::Collider2D* pieces = nullptr;
+    eng::GameObject* ground = w.Build("ground", [&](eng::GameObject& g) { pieces = c.add(g); });
+    ASSERT_GE(pieces->fixtures().size(), 2u);
+    ground->AddComponent<Recorder>(events, "ground");
+    eng::GameObject* box = Box(w, "box", c.start, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+    box->AddComponent<Recorder>(events, "box");
+    auto* rb = box->GetComponent<eng::Rigidbody2D>();
+    rb->SetGravityScale(c.gravityScale);
+    box->GetComponent<eng::Collider2D>()->SetFriction(0);
+    rb->SetVelocity({3, 0});
+    Step(w, 80);  // from x = -1 to x = 3.8: across the pieces
+    EXPECT_GT(box->position().x, 3.5f);
+    const std::string enter = c.trigger ? "tenter" : "enter", exit = c.trigger ? "texit" : "exit";
+    EXPECT_EQ(Count(events, "box." + enter + ":ground"), 1);
+    EXPECT_EQ(Count(events, "ground." + enter + ":box"), 1);
+    EXPECT_EQ(Count(events, "box." + exit + ":ground"), c.trigger ? 1 : 0);
+    if (!c.trigger) {  // lifted off the line
+      rb->SetGravityScale(0);
+      rb->SetVelocity({});
+      box->SetPosition({0, 5});
+      Step(w, 2);
+      EXPECT_EQ(Count(events, "box.exit:ground"), 1);
+    }
+    EXPECT_EQ(Count(events, "ground." + exit + ":box"), 1);
+  }
 }
 
 // Box2D never pairs two non-dynamic bodies; the flag makes the overlap

@@ -54,6 +54,89 @@ TEST_F(PhysicsJoints, HingeLimitsAndAngleInDegrees) {
   EXPECT_NEAR(hinge->jointAngle(), -10, 2.5f);  // Box2D lets a limit give by up to 2°
 }
 
+// Limits given before the joint exists (in a builder, as templates do, or
+// before the connected body is set) hold from the first step, measured from
+// the pose the joint is made in.
+TEST_F(PhysicsJoints, LimitsSetBeforeTheJointExists) {
+  struct Case {
+    const char* name;
+    float madeAt;  // the arm's turn about the hinge when the joint is made
+    bool inBuilder;
+  };
+  for (Case c : {Case{"in the builder", 0, true}, Case{"before the connected body", 0, false},
+                 Case{"made in a turned pose", 30, true}}) {
+    SCOPED_TRACE(c.name);
+    eng::World w;
+    w.physics().SetGravity({0, 0});
+    eng::HingeJoint2D* hinge = nullptr;
+    eng::GameObject* arm = nullptr;
+    auto build = [&](eng::GameObject& rig) {
+      // As a template builds a part: the hooks, and so the joint, come after the builder.
+      eng::GameObject* base = w.CreateObject("base", &rig);
+      base->AddComponent<eng::Rigidbody2D>(RigidbodyType2D::Static);
+      base->AddComponent<eng::BoxCollider2D>(Vec2{1, 1});
+      arm = w.CreateObject("arm", &rig);
+      arm->localPosition = Vec2{0.5f, 0} + Vec2{0.5f, 0}.Rotated(c.madeAt);
+      arm->localRotation = c.madeAt;
+      arm->AddComponent<eng::Rigidbody2D>();
+      arm->AddComponent<eng::BoxCollider2D>(Vec2{1, 0.2f});
+      hinge = arm->AddComponent<eng::HingeJoint2D>();
+      hinge->SetAnchor({-0.5f, 0});
+      hinge->SetUseLimits(true);
+      hinge->SetLimits(-10, 20);
+      if (c.inBuilder) hinge->SetConnectedBody(base->GetComponent<eng::Rigidbody2D>());
+    };
+    eng::GameObject* rig = w.Build("rig", build);
+    if (!c.inBuilder) hinge->SetConnectedBody(rig->children()[0]->GetComponent<eng::Rigidbody2D>());
+    ASSERT_TRUE(hinge->IsConnected());
+    auto* rb = arm->GetComponent<eng::Rigidbody2D>();
+    for (float torque : {5.0f, -5.0f}) {
+      for (int i = 0; i < 100; ++i) {
+        rb->AddTorque(torque);
+        Step(w);
+      }
+      float limit = torque > 0 ? 20 : -10;
+      EXPECT_NEAR(hinge->jointAngle(), limit, 1.0f);
+      EXPECT_NEAR(arm->rotation(), c.madeAt + limit, 1.0f);
+    }
+  }
+}
+
+// A joint whose connected body (or its own) goes loses its Box2D joint with
+// it: it reads as not connected with no force, the freed part falls, and
+// later steps (which test break forces) do not touch the gone joint.
+TEST_F(PhysicsJoints, JointOfADestroyedBody) {
+  struct Case {
+    const char* name;
+    bool holderGoes;  // else the arm's own body goes
+    bool wholeObject;
+  };
+  for (Case c : {Case{"connected object destroyed", true, true}, Case{"connected body removed", true, false},
+                 Case{"own body removed", false, false}}) {
+    SCOPED_TRACE(c.name);
+    eng::World w;
+    eng::GameObject* holder = Box(w, "holder", {0, 5}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
+    eng::GameObject* arm = Box(w, "arm", {0, 4}, {0.2f, 1}, RigidbodyType2D::Dynamic);
+    auto* hinge = arm->AddComponent<eng::HingeJoint2D>();
+    hinge->SetAnchor({0, 0.5f});
+    hinge->SetConnectedBody(holder->GetComponent<eng::Rigidbody2D>());
+    hinge->SetBreakForce(1e6f);
+    Step(w, 10);
+    ASSERT_GT(hinge->GetReactionForce().Length(), 1) << "holds the arm up";
+    eng::GameObject* gone = c.holderGoes ? holder : arm;
+    if (c.wholeObject) w.Destroy(gone);
+    else gone->DestroyComponent(gone->GetComponent<eng::Rigidbody2D>());
+    w.Frame(0);
+    EXPECT_FALSE(hinge->IsConnected());
+    EXPECT_EQ(hinge->GetReactionForce(), Vec2{});
+    float y = arm->position().y;
+    Step(w, 25);
+    if (c.holderGoes) EXPECT_LT(arm->position().y, y - 1) << "falls free";
+    else EXPECT_EQ(arm->position().y, y) << "a static collider now";
+    EXPECT_EQ(arm->GetComponent<eng::HingeJoint2D>(), hinge) << "the component stays";
+  }
+}
+
 // A two-part body dropped on the ground: the hinge between the parts carries
 // the impact, readable in the hitting part's enter handler; a harder impact
 // reads higher.

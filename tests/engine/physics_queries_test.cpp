@@ -69,6 +69,8 @@ TEST_F(PhysicsQueries, RaycastAndLinecast) {
   b->layer = 9;
   eng::GameObject* hidden = StaticBox(world, "hidden", {3, 0}, {0.2f, 0.2f});
   hidden->layer = 2;  // "Ignore Raycast"
+  eng::GameObject* zone = StaticBox(world, "zone", {0, 5}, {1, 1});
+  zone->GetComponent<eng::Collider2D>()->SetTrigger(true);
   auto& physics = world.physics();
   auto* ca = a->GetComponent<eng::Collider2D>();
   auto* cb = b->GetComponent<eng::Collider2D>();
@@ -88,6 +90,15 @@ TEST_F(PhysicsQueries, RaycastAndLinecast) {
            Case{"linecast", physics.Linecast({-3, 0}, {2, 0}), ca, 2.5f},
            Case{"linecast short", physics.Linecast({2, 0}, {4, 0}), nullptr, 0},
            Case{"linecast into b", physics.Linecast({5, 3}, {5, 0}, 1 << 9), cb, 2.5f},
+           Case{"a trigger is hit", physics.Raycast({0, 8}, {0, -1}), zone->GetComponent<eng::Collider2D>(), 2.5f},
+           Case{"a ray starting in a trigger", physics.Raycast({0, 5}, {0, -1}), zone->GetComponent<eng::Collider2D>(),
+                0},
+           Case{"through the trigger when asked",
+                physics.Raycast({0, 8}, {0, -1}, 20, eng::LayerMask::kDefaultRaycastLayers, eng::QueryTriggers::Ignore),
+                ca, 7.5f},
+           Case{"linecast from inside the trigger, looking through it",
+                physics.Linecast({0, 5}, {0, 0}, eng::LayerMask::kDefaultRaycastLayers, eng::QueryTriggers::Ignore), ca,
+                4.5f},
        }) {
     EXPECT_EQ(c.hit.collider, c.collider) << c.name;
     if (c.collider) {
@@ -102,6 +113,37 @@ TEST_F(PhysicsQueries, RaycastAndLinecast) {
   EXPECT_EQ(outside.rigidbody, b->GetComponent<eng::Rigidbody2D>());
   EXPECT_NEAR(outside.point.y, 0.5f, 0.02f);
   EXPECT_NEAR(outside.normal.y, 1, 1e-4f);
+}
+
+// Touching a layer means a solid contact: a trigger on the layer, or a body
+// whose only collider is a trigger, does not count.
+TEST_F(PhysicsQueries, TouchingLayersCountsSolidContactsOnly) {
+  constexpr int kGround = 11, kZone = 12;
+  StaticBox(world, "ground", {0, -0.5f}, {20, 1})->layer = kGround;
+  eng::GameObject* zone = StaticBox(world, "zone", {0, 0.5f}, {3, 3});
+  zone->layer = kZone;
+  zone->GetComponent<eng::Collider2D>()->SetTrigger(true);
+  eng::GameObject* crate = Box(world, "crate", {0, 0.5f}, {1, 1}, RigidbodyType2D::Dynamic);
+  eng::GameObject* ghost = Box(world, "ghost", {4, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+  ghost->GetComponent<eng::Collider2D>()->SetTrigger(true);
+  ghost->GetComponent<eng::Rigidbody2D>()->SetGravityScale(0);  // half inside the ground
+  crate->AddComponent<Recorder>(log, "crate");
+  ghost->AddComponent<Recorder>(log, "ghost");
+  Step(world, 30);
+  ASSERT_EQ(Count(log, "crate.tenter:zone"), 1) << "the crate is inside the zone";
+  ASSERT_EQ(Count(log, "ghost.tenter:ground"), 1) << "the ghost overlaps the ground";
+  struct Case {
+    const char* what;
+    eng::GameObject* object;
+    int layer;
+    bool touching;
+  };
+  for (Case c : {Case{"resting on the ground", crate, kGround, true}, Case{"inside a trigger", crate, kZone, false},
+                 Case{"a trigger overlapping the ground", ghost, kGround, false}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.object->GetComponent<eng::Rigidbody2D>()->IsTouchingLayers(1 << c.layer), c.touching);
+    EXPECT_EQ(c.object->GetComponent<eng::Collider2D>()->IsTouchingLayers(1 << c.layer), c.touching);
+  }
 }
 
 TEST_F(PhysicsQueries, OverlapCircleOneEntryPerCollider) {
