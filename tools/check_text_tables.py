@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Checks the two text tables the game ships: the "Localize" table and the phrase library.
+"""Checks the text tables the game ships: the "Localize" table, the phrase library and the offer texts.
 
 Both files are parsed the way the game reads them, then held to the stricter shape we
 author them in, so a table that loads "fine" but shows the wrong text is caught here.
 
-Usage: tools/check_text_tables.py [--localize PATH] [--phrases PATH]
-Exit status 0 when both tables are clean, 1 when any problem was found.
+Usage: tools/check_text_tables.py [--localize PATH] [--phrases PATH] [--offers DIR]
+Exit status 0 when every table is clean, 1 when any problem was found.
 """
 
 import argparse
@@ -204,22 +204,101 @@ def check_phrases(path, report):
     return len(phrases)
 
 
+# An offer text table: "slot" and the phrase library's languages, one row per text slot.
+OFFERS_HEADER = ["slot"] + LANGUAGE_NAMES
+SLOT = re.compile(r"^S[1-9][0-9]*$")
+COLOR_OPEN = re.compile(r"<color=#[0-9A-Fa-f]{6}>")
+COLOR_CLOSE = "</color>"
+
+
+def check_markup(where, slot, language, text, report):
+    """Colour spans only, opened before they close and never nested or left open."""
+    rest = text
+    depth = 0
+    while True:
+        at = rest.find("<")
+        if at < 0:
+            break
+        rest = rest[at:]
+        opened = COLOR_OPEN.match(rest)
+        if opened:
+            depth += 1
+            if depth > 1:
+                report.add(where, f"{slot} {language}: nested colour span")
+            rest = rest[opened.end():]
+        elif rest.startswith(COLOR_CLOSE):
+            depth -= 1
+            if depth < 0:
+                report.add(where, f"{slot} {language}: a colour span closes that never opened")
+                depth = 0
+            rest = rest[len(COLOR_CLOSE):]
+        else:
+            report.add(where, f"{slot} {language}: markup other than a colour span: {rest[:20]!r}")
+            rest = rest[1:]
+    if depth:
+        report.add(where, f"{slot} {language}: a colour span is left open")
+
+
+def check_offer_table(path, report):
+    """Texts are kept exactly as written, so only their shape is checked here: the
+    game reports an option label missing in a language when it builds the offer."""
+    lines = read_lines(path, report)
+    if lines is None:
+        return 0
+    if not lines or lines[0].split("\t") != OFFERS_HEADER:
+        report.add(f"{path}:1", "header must be " + "<TAB>".join(OFFERS_HEADER))
+        return 0
+    slots = {}
+    texts = 0
+    for number, line in enumerate(lines[1:], start=2):
+        where = f"{path}:{number}"
+        fields = line.split("\t")
+        if len(fields) != COLUMNS:
+            report.add(where, f"{len(fields)} fields, expected {COLUMNS} (a stray or missing tab?)")
+            continue
+        slot = fields[0]
+        if not SLOT.match(slot):
+            report.add(where, f"slot {slot!r} is not S followed by a number")
+        elif slot in slots:
+            report.add(where, f"duplicate slot {slot!r} (first on line {slots[slot]})")
+        else:
+            slots[slot] = number
+        if fields[1] == "":
+            report.add(where, f"{slot}: no English text")
+        for language, text in zip(LANGUAGE_NAMES, fields[1:]):
+            if text == "":
+                continue
+            texts += 1
+            if '"' in text:
+                report.add(where, f"{slot} {language}: contains a double quote")
+            check_markup(where, slot, language, text, report)
+    return texts
+
+
+def check_offers(directory, report):
+    tables = sorted(directory.glob("offer_*.tsv"))
+    return len(tables), sum(check_offer_table(path, report) for path in tables)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--localize", type=pathlib.Path, default=TEXT_DIR / "Localize.csv")
     parser.add_argument("--phrases", type=pathlib.Path, default=TEXT_DIR / "phrases.tsv")
+    parser.add_argument("--offers", type=pathlib.Path, default=TEXT_DIR, help="folder of the offer_*.tsv tables")
     args = parser.parse_args(argv)
 
     report = Report()
     key_count = check_localize(args.localize, report)
     phrase_count = check_phrases(args.phrases, report)
+    offer_tables, offer_texts = check_offers(args.offers, report)
 
     for problem in report.problems:
         print(problem, file=sys.stderr)
     if report.problems:
         print(f"{len(report.problems)} problem(s) found", file=sys.stderr)
         return 1
-    print(f"ok: {key_count} Localize keys, {phrase_count} phrases, {len(LANGUAGE_CODES)} languages")
+    print(f"ok: {key_count} Localize keys, {phrase_count} phrases, {len(LANGUAGE_CODES)} languages, "
+          f"{offer_texts} texts in {offer_tables} offer tables")
     return 0
 
 

@@ -179,6 +179,9 @@ void BuildMainScene(eng::World& w) {
   EndPanelUI end = BuildEndPanel(w, *canvas);
   PausePanelUI pause = BuildPausePanel(w, *canvas);
   OffersUI offers = BuildOffers(w, *canvas);
+  // The notice lies above the panels, the offers' included ("No ads now").
+  if (eng::GameObject* notice = hud.notiAnimator->gameObject().parent())
+    notice->SetSiblingIndex(int(canvas->children().size()) - 1);
   LevelOverlaysUI overlays = BuildLevelOverlays(w, *dim);
   BuildMapManager(w, preview);
   RegisterVehicleTemplates(w);

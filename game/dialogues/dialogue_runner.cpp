@@ -45,9 +45,9 @@ void DialogueRunner::Unregister(DialogueSpeaker& speaker) {
   std::erase_if(registry_, [&](const eng::Ref<DialogueSpeaker>& r) { return !r || r.Get() == &speaker; });
 }
 
-void DialogueRunner::StartNearestDialogue(eng::GameObject* from) {
+bool DialogueRunner::StartNearestDialogue(eng::GameObject* from) {
   DialogueRunner* runner = Instance.Get();
-  if (!runner) return;
+  if (!runner) return false;
   eng::World& world = runner->world();
   const eng::Vec2 origin = from ? from->position() : eng::Vec2{};
   DialogueSpeaker* nearest = nullptr;
@@ -61,14 +61,15 @@ void DialogueRunner::StartNearestDialogue(eng::GameObject* from) {
       nearest = s;
     }
   }
-  if (!nearest) return;
+  if (!nearest) return false;
   if (nearest->running || runner->running()) {
     ++runner->refusedStarts;
     std::fprintf(stderr, "DialogueRunner: the dialogue on '%s' is already running\n",
                  nearest->gameObject().name.c_str());
-    return;
+    return true;
   }
   runner->Run(*nearest);
+  return true;
 }
 
 void DialogueRunner::Run(DialogueSpeaker& speaker) {
@@ -327,6 +328,10 @@ std::string DialogueRunner::rawText() const {
 }
 
 std::vector<std::string> DialogueRunner::optionLabels() const { return optionLabels_; }
+
+eng::UIButton* DialogueRunner::optionButtonAt(size_t i) const {
+  return i < optionButtons_.size() ? optionButtons_[i].Get() : nullptr;
+}
 
 bool DialogueRunner::continueShown() const {
   auto* b = continueButton.Get();

@@ -35,8 +35,8 @@ class DialogueRunner : public eng::Component {
 
   /// Starts the script of the registered speaker nearest to `from` (ties:
   /// the one registered first). Nothing when none is registered; a warning
-  /// when that script already runs.
-  static void StartNearestDialogue(eng::GameObject* from);
+  /// when that script already runs. False when no script is registered.
+  static bool StartNearestDialogue(eng::GameObject* from);
 
   static void Register(DialogueSpeaker& speaker);
   static void Unregister(DialogueSpeaker& speaker);
@@ -53,6 +53,8 @@ class DialogueRunner : public eng::Component {
   /// Characters of the line shown now (markup not counted).
   int visibleCount() const { return visible_; }
   std::vector<std::string> optionLabels() const;
+  /// The shown option button `i`; null when there is none.
+  eng::UIButton* optionButtonAt(size_t i) const;
   bool continueShown() const;
   /// The object name of the control with the focus, empty when none.
   std::string focused() const;

@@ -1,38 +1,33 @@
 #include "game/dialogues/offer_objects.h"
 
-#include <iterator>
+#include "game/dialogues/offer_classes.h"
 
-#include "engine/core/world.h"
-#include "engine/storage/key_value_store.h"
-#include "game/screens/gui_manager.h"
-#include "game/state/stored_keys.h"
-#include "game/state/translate_phrase.h"
+const std::vector<OfferClass>& OfferClasses() {
+  static const std::vector<OfferClass> all = [] {
+    std::vector<OfferClass> out;
+    for (auto kind : {Diamond1Offers, Diamond2Offers, Diamond3Offers, DiscountOffers, FreeSpinOffers, UnlockMapOffers})
+      for (const OfferClass& c : kind()) out.push_back(c);
+    return out;
+  }();
+  return all;
+}
 
-namespace {
+const OfferClass* FindOfferClass(OfferKind kind, Language language) {
+  for (const OfferClass& c : OfferClasses())
+    if (c.kind == kind && c.language == language) return &c;
+  return nullptr;
+}
 
-constexpr const char* kItemNames[] = {"PURPLE DIAMOND", "BLUE DIAMOND", "RED DIAMOND", "COUPON", "TREASURE", "KEY"};
+const OfferClass* FindOfferClass(std::string_view name) {
+  for (const OfferClass& c : OfferClasses())
+    if (name == c.name) return &c;
+  return nullptr;
+}
 
-// Until the offers' own scripts are in: the item's name and one choice that
-// hands the end panel back.
-class StandInOffer final : public DialogueScript {
- public:
-  explicit StandInOffer(int kind) : kind_(kind) {}
-  StepChain Create() override {
-    std::string name = kind_ >= 0 && kind_ < int(std::size(kItemNames)) ? TranslatePhrase(kItemNames[kind_]) : "";
-    return {ShowPanel(), TypeLine(0.3f, name),
-            OptionMenu({MenuOption("OK", {RunAction("ShowAgainFinishPop", [] {
-                                            if (auto* gui = GUIManager::Instance.Get()) gui->RestartPanel();
-                                            if (auto* w = eng::World::Current()) w->store().SetInt(stored_keys::isItem, 0);
-                                          }),
-                                          HidePanel(), EndDialogue()})})};
-  }
-
- private:
-  int kind_;
-};
-
-}  // namespace
-
-std::unique_ptr<DialogueScript> MakeOfferScript(int kind, const std::string&) {
-  return std::make_unique<StandInOffer>(kind);
+std::unique_ptr<DialogueScript> MakeOfferScript(int kind, const std::string& language) {
+  if (kind < 0 || kind >= kOfferKindCount) return nullptr;
+  for (int l = 0; l < kLanguageCount; ++l)
+    if (language == LanguageName(Language(l)))
+      if (const OfferClass* c = FindOfferClass(OfferKind(kind), Language(l))) return c->make();
+  return nullptr;
 }

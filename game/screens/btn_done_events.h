@@ -7,7 +7,8 @@ class BtnDoneEvents : public eng::Component {
  public:
   /// Animation event: the Click[5] sound.
   void APlaySound();
-  /// Starts the registered offer dialogue nearest to this object.
+  /// Starts the registered offer dialogue nearest to this object; nothing
+  /// once the item is used, the end panel back when no offer is registered.
   void StartConversation();
 
   bool HandleMessage(const std::string& name) override;

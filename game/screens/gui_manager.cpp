@@ -59,6 +59,11 @@ MissionManager* BannerOf(const eng::Ref<MissionControl>& control) {
 // --- scene start -----------------------------------------------------------------
 
 void GUIManager::OnCreate() {
+  // Published before any item's first frame asks for its offer.
+  Instance = this;
+  // An offer's reward still pending from another scene is not paid here.
+  BadLogic::isWatchVideoDiamond1 = BadLogic::isWatchVideoDiamond2 = BadLogic::isWatchVideoDiamond3 = false;
+  BadLogic::isWatchVideoDiscount = BadLogic::isWatchVideoFreeOpen = false;
   auto& store = world().store();
   store.SetInt(stored_keys::cameraTarget, 0);
   countClickBonus = 0;
@@ -73,7 +78,7 @@ void GUIManager::OnCreate() {
 }
 
 void GUIManager::OnStart() {
-  Instance = this;
+  AdsController::RewardedFailedToShow.Subscribe([this] { OfferAdFailed(); }, this);
   if (!BadLogic::isEditCustom) StartSequence(ShowMissionNow());
   SetShown(panelUIGPL, true);
   disable_txtCountdown();
@@ -83,6 +88,10 @@ void GUIManager::OnStart() {
   UpdateStatusCharacter();
   SetShown(PauseObj, false);
   totalWinning = 0;
+}
+
+void GUIManager::OnDestroy() {
+  if (Instance.Get() == this) Instance.Reset();
 }
 
 eng::Sequence GUIManager::ShowMissionNow() {

@@ -87,6 +87,9 @@ class GUIManager : public eng::Component {
   void ActivePauseBtn();
   /// Undoes the item reveal of the end panel.
   void RestartPanel();
+  /// A rewarded ad an offer asked for could not show: its reward is dropped
+  /// and the end panel comes back.
+  void OfferAdFailed();
   void DiamondFeedback1();
   void DiamondFeedback2();
   void DiamondFeedback3();
@@ -111,6 +114,7 @@ class GUIManager : public eng::Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
   /// The offer objects of a language by its English name; nullptr when the
   /// name is not one of the eleven (exact, case-sensitive).

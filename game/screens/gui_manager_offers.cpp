@@ -1,6 +1,8 @@
 // GUIManager: the restore after an item reveal, the offers' rewarded-ad
 // feedbacks, the item offer in the player's language, and the bonus game and
 // redeem box it hosts.
+#include <utility>
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -9,6 +11,7 @@
 #include "game/dialogues/player_dialogue.h"
 #include "game/screens/gui_manager.h"
 #include "game/screens/screen_sounds.h"
+#include "game/state/bad_logic.h"
 #include "game/state/coin_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/phrase_library.h"
@@ -48,6 +51,14 @@ void GUIManager::RestartPanel() {
 eng::Sequence GUIManager::UpdateTextCoinLater() {
   co_await eng::WaitRealSeconds(kCoinLabelDelay);
   UpdateTextCoin();
+}
+
+void GUIManager::OfferAdFailed() {
+  bool* flags[] = {&BadLogic::isWatchVideoDiamond1, &BadLogic::isWatchVideoDiamond2, &BadLogic::isWatchVideoDiamond3,
+                   &BadLogic::isWatchVideoDiscount, &BadLogic::isWatchVideoFreeOpen};
+  bool pending = false;
+  for (bool* f : flags) pending |= std::exchange(*f, false);
+  if (pending) RestartPanel();
 }
 
 void GUIManager::DiamondFeedback(int coins) {

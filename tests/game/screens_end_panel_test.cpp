@@ -121,8 +121,8 @@ TEST_F(EndPanel, TheRevealedItemsOfferEndsByHandingThePanelBack) {
   Tap("TransitionObj");
   eng::GameObject* dialogue = Object("DialoguePanel");
   ASSERT_TRUE(dialogue->activeSelf());
-  ASSERT_TRUE(Until([this] { return Button("DialogueOption0") != nullptr; }, 3));
-  Tap("DialogueOption0");
+  ASSERT_TRUE(Until([this] { return Button("DialogueOption2") != nullptr; }, 3));
+  Tap("DialogueOption2");  // CLOSE
   EXPECT_FALSE(dialogue->activeSelf());
   EXPECT_FALSE(endPanel().TransitionObj->activeSelf());
   EXPECT_EQ(endPanel().FinishPopup->localScale, (eng::Vec2{1, 1}));

@@ -19,7 +19,7 @@ namespace content {
 namespace {
 
 constexpr const char* kOptionTemplate = "DialogueOption";
-constexpr eng::Color kPanelColor{0.98f, 0.96f, 0.90f, 0.97f};
+constexpr eng::Color kPanelColor{0.98f, 0.96f, 0.90f, 1};
 constexpr eng::Color kLineColor = eng::Color::FromRgb8(40, 40, 40);
 constexpr eng::Color kOptionColor = eng::Color::FromRgb8(44, 52, 78);
 
@@ -42,18 +42,18 @@ void BuildOptionButton(eng::GameObject& root) {
 // it whole), the continue button and the options in a column.
 DialogueRunner* BuildDialoguePanel(eng::World& w, eng::GameObject& canvas) {
   w.RegisterTemplate(kOptionTemplate, BuildOptionButton);
-  auto* panel = MakeImage(w, &canvas, "DialoguePanel", Anchor::At(0.5f, 0), {0, 300}, {1640, 520}, kPanelColor);
+  auto* panel = MakeImage(w, &canvas, "DialoguePanel", Anchor::At(0.5f, 0), {0, 245}, {1640, 450}, kPanelColor);
   panel->shape = eng::ImageShape::RoundedRectangle;
   panel->cornerRadius = 36;
   panel->outlineWidth = 6;
   panel->outlineColor = eng::Color(0, 0, 0, 0.35f);
-  auto* lineArea = MakeImage(w, &panel->gameObject(), "DialogueLine", Anchor::At(0.5f, 1), {0, -85}, {1560, 130},
+  auto* lineArea = MakeImage(w, &panel->gameObject(), "DialogueLine", Anchor::At(0.5f, 1), {0, -70}, {1560, 110},
                              eng::Color(1, 1, 1, 0));
   auto* lineButton = lineArea->gameObject().AddComponent<eng::UIButton>();
   auto* line = MakeLabel(w, &lineArea->gameObject(), "txtDialogue", Anchor::Stretch(), {0, 0}, {0, 0}, "", 46, kLineColor);
   auto* cont = MakeLocalizedButton(w, &panel->gameObject(), "btnContinue", Anchor::At(1, 0), {-210, 75}, {340, 100},
                                    "common_continue", palette::kGreen, 38);
-  auto* options = MakeRect(w, &panel->gameObject(), "DialogueOptions", Anchor::At(0.5f, 0), {-170, 185}, {1160, 290});
+  auto* options = MakeRect(w, &panel->gameObject(), "DialogueOptions", Anchor::At(0.5f, 0), {-170, 165}, {1160, 286});
   auto* grid = options->AddComponent<eng::UIGridLayout>();
   grid->cellSize = {1160, 86};
   grid->spacing = {0, 14};
