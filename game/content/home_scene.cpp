@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/content/animator_helpers.h"
+#include "game/content/characters/character_shop_ui.h"
 #include "game/content/decoration/decoration_panel.h"
 #include "game/content/color_textures.h"
 #include "game/content/home_intro.h"
@@ -426,6 +427,7 @@ void BuildHomeScene(eng::World& w) {
   achievements->_OptionControl = options;
   BuildAchievements(w, panels, *achievements);
   BuildSpecialPanel(w, panels, *home, *logo);
+  BuildHomeCharacterShop(w, *panels, startBox->gameObject());
   BuildExitPanel(w, panels, *home);
   home->ErrorCoins = BuildMessagePanel(w, panels, "ErrorCoins", "home_duel_needs_coins", *home,
                                        &HomeScripts::HideErrorCoinsPanel);

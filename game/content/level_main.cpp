@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/content/characters/character_shop_ui.h"
 #include "game/content/decoration/decoration_panel.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/ui.h"
@@ -175,6 +176,7 @@ void BuildMainScene(eng::World& w) {
   BuildLaunchPanels(w, *canvas, launch);
   BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   HudUI hud = BuildHud(w, *canvas);
+  BuildLevelCharacterShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   coinTarget->counter = hud.coinBox->GetComponent<eng::UIRect>();
   EndPanelUI end = BuildEndPanel(w, *canvas);
   PausePanelUI pause = BuildPausePanel(w, *canvas);

@@ -9,12 +9,14 @@
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/shape_renderer.h"
+#include "game/content/characters/character_looks.h"
 #include "game/content/layers.h"
 #include "game/content/pickups/pickup_tuning.h"
 #include "game/content/ragdoll_parts.h"
 #include "game/play/ragdoll/collision_control.h"
 #include "game/play/ragdoll/file_setup.h"
 #include "game/play/ragdoll/movement_script.h"
+#include "game/play/ragdoll/new_skin.h"
 #include "game/play/ragdoll/player_movement.h"
 
 namespace content {
@@ -49,6 +51,28 @@ eng::GameObject* AddOverlay(eng::World& w, eng::GameObject* part, const char* na
   r->color = eng::Color::Clear();
   r->sortingOrder = 12;
   return o;
+}
+
+// Costume details the part's sprites may draw: children after the tint and the bone.
+void AddDetailSlots(eng::World& w, eng::GameObject* part) {
+  for (int i = 0; i < PartSprite::kMaxDetails; ++i) {
+    auto* o = w.CreateObject(i ? "detail (" + std::to_string(i) + ")" : "detail", part);
+    o->layer = part->layer;
+    o->AddComponent<eng::ShapeRenderer>()->SetEnabled(false);
+  }
+}
+
+void AddCostumeSkin(eng::GameObject* part, const RagdollPartSpec& def) {
+  std::optional<CostumeSkin> costume = CostumeSkinFor(def.name);
+  if (!costume) return;
+  auto* skin = part->AddComponent<NewSkin>();
+  skin->hitVariant = costume->variants;
+  skin->statusVariant = costume->variants;
+  if (costume->lift.x != 0 || costume->lift.y != 0) skin->pos = part->localPosition + costume->lift;
+  skin->needCollider = costume->needCollider;
+  skin->offset = costume->colliderOffset;
+  skin->size = costume->colliderSize;
+  skin->direction2D = costume->direction;
 }
 
 }  // namespace
@@ -128,6 +152,9 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
     look->sortingOrder = def.hidden ? 9 : 11;
     AddOverlay(w, part, "tint", def);
     AddOverlay(w, part, "bone", def);
+    AddDetailSlots(w, part);
+    cc->sprites = CharacterPartSprites(def);
+    AddCostumeSkin(part, def);
     movement->rg2dchils.push_back(body);
   }
 

@@ -10,6 +10,7 @@
 #include "game/screens/screen_sounds.h"
 #include "game/state/fx_sound.h"
 #include "game/state/stored_keys.h"
+#include "game/state/character_number.h"
 
 void CheckIntro::OnCollisionEnter(const eng::Collision2D& collision) {
   if (play || !collision.gameObject) return;
@@ -20,7 +21,7 @@ void CheckIntro::OnCollisionEnter(const eng::Collision2D& collision) {
   w.Instantiate(explosion, marker ? marker->position() : gameObject().position(), 0);
   if (auto* slow = timeManager.Get()) slow->DoSlowmotion();
   if (auto* panel = _panelAnimator.Get()) panel->show();
-  const int character = w.HasStore() ? w.store().GetInt(stored_keys::GetCharacterNumber, 0) : 0;
+  const int character = w.HasStore() ? StoredCharacterNumber(w.store()) : 0;
   const FXSound* bank = FXSound::instance;
   const size_t count = bank ? bank->IntroExplosion.size() : 0;
   PlayBankSet(&SoundBankClips::IntroExplosion, character >= 0 && size_t(character) < count ? size_t(character) : 0);

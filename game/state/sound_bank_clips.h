@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "game/state/character_number.h"
 #include "game/state/clip_set.h"
 
 /// One character's own sounds.
@@ -14,8 +15,6 @@ struct SOUND_CHARACTER {
   ClipSet BodyHit;              ///< A random entry per hit.
   ClipSet BoneBreak;            ///< A random entry per broken bone.
 };
-
-inline constexpr int kCharacterCount = 18;
 
 struct SoundBankClips {
   eng::AudioClipPtr none;  ///< Silent: callers stop a looped effect by setting it.

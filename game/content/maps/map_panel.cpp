@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "game/content/lock_animator.h"
 #include "game/content/maps/map_layouts.h"
 #include "game/content/panel_animations.h"
 #include "game/content/ui_kit.h"
@@ -30,29 +31,6 @@ const UISprite kMapPictures[] = {
     {{0.30f, 0.30f, 0.36f, 1}}, {{0.55f, 0.40f, 0.70f, 1}}, {{0.82f, 0.72f, 0.36f, 1}}, {{0.28f, 0.60f, 0.66f, 1}},
     {{0.50f, 0.72f, 0.86f, 1}}, {{0.88f, 0.88f, 0.92f, 1}}, {{0.64f, 0.48f, 0.30f, 1}}, {{0.46f, 0.50f, 0.46f, 1}},
     {{0.80f, 0.26f, 0.46f, 1}}};
-
-// "lockon" on: the lock glows gold and pulses (the wallet can buy the map);
-// off: it rests grey.
-eng::Animator* AddLockAnimator(eng::UIImage& lock) {
-  eng::Ref<eng::UIImage> image(&lock);
-  eng::Ref<eng::GameObject> target = lock.gameObject().ref();
-  eng::AnimatorController c;
-  c.AddBool("lockon", false);
-  c.AddState("LockIdle", 0).SetPose([image, target](float, float) {
-    if (auto* i = image.Get()) i->color = kLockIdle;
-    if (auto* o = target.Get()) o->localScale = {1, 1};
-  });
-  c.AddState("LockOn", 0.8f, true).SetPose([image, target](float n, float) {
-    if (auto* i = image.Get()) i->color = palette::kGold;
-    if (auto* o = target.Get()) o->localScale = eng::Vec2{1, 1} * (1 + 0.12f * (n < 0.5f ? n : 1 - n));
-  });
-  c.AddAnyStateTransition("LockOn").WhenBool("lockon", true);
-  c.AddAnyStateTransition("LockIdle").WhenBool("lockon", false);
-  auto* a = lock.gameObject().AddComponent<eng::Animator>();
-  a->SetController(std::move(c));
-  a->updateMode = eng::TimeMode::Unscaled;
-  return a;
-}
 
 ButtonChooseMap* AddMapButton(eng::World& w, eng::GameObject* list, int i, float x, eng::Animator*& lockAnimator) {
   auto* button = MakeButton(w, list, "btnMap" + std::to_string(i), Anchor::At(0, 0.5f), {x, 0},

@@ -18,6 +18,7 @@
 #include "game/state/fx_sound.h"
 #include "game/state/settings_prefs.h"
 #include "game/state/stored_keys.h"
+#include "game/state/character_number.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void CollisionControl::OnCreate() {
   sprMain = gameObject().GetComponent<eng::ShapeRenderer>();
   if (auto* tint = gameObject().GetChild(0)) sprStatus = tint->GetComponent<eng::ShapeRenderer>();
   if (auto* bone = gameObject().GetChild(1)) sprHit = bone->GetComponent<eng::ShapeRenderer>();
+  for (int i = 0; i < PartSprite::kMaxDetails; ++i)
+    if (auto* detail = gameObject().GetChild(2 + i)) sprDetail[size_t(i)] = detail->GetComponent<eng::ShapeRenderer>();
   if (auto* m = movement.Get()) withVehicles = m->withVehicles;
   // The spine bends further forward than its limits say, more towards the chest.
   const std::string& n = gameObject().name;
@@ -71,7 +74,7 @@ void CollisionControl::OnCreate() {
 }
 
 int CollisionControl::CharacterIndex() const {
-  return world().store().GetInt(stored_keys::GetCharacterNumber, 0);
+  return StoredCharacterNumber(world().store());
 }
 
 void CollisionControl::OnStart() {
@@ -85,6 +88,7 @@ void CollisionControl::OnStart() {
       look->outlineColor = s.outlineColor;
       look->outlineWidth = s.outlineWidth;
       spriteColor_ = s.color;
+      ApplyDetails(s.details);
     }
   }
   if (c == 1 && SETUP) colorBase = SETUP->colorNormal[HidenBody ? 1 : 0];
@@ -95,6 +99,25 @@ void CollisionControl::OnStart() {
   ApplyColors();
   if (auto* r = sprStatus.Get()) r->SetEnabled(true);
   if (auto* r = sprHit.Get()) r->SetEnabled(true);
+}
+
+void CollisionControl::ApplyDetails(const std::vector<PartDetail>& details) {
+  for (size_t i = 0; i < sprDetail.size(); ++i) {
+    eng::ShapeRenderer* r = sprDetail[i].Get();
+    if (!r) continue;
+    r->SetEnabled(i < details.size());
+    if (i >= details.size()) continue;
+    const PartDetail& d = details[i];
+    r->shape = d.shape;
+    r->size = d.size;
+    r->offset = d.offset;
+    r->points = d.points;
+    r->color = d.color;
+    r->outlineColor = d.outlineColor;
+    r->outlineWidth = d.outlineWidth;
+    const int own = sprMain ? sprMain->sortingOrder : 11;
+    r->sortingOrder = d.behind ? own - 4 : own;
+  }
 }
 
 void CollisionControl::OnUpdate() {

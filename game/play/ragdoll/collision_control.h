@@ -52,6 +52,8 @@ class CollisionControl : public eng::Component {
   eng::Ref<PlayerMovement> movement;
   eng::Ref<FileSetup> SETUP;
   eng::Ref<eng::ShapeRenderer> sprMain, sprStatus, sprHit;
+  /// The costume details' renderers: the children after the tint and the bone.
+  std::array<eng::Ref<eng::ShapeRenderer>, PartSprite::kMaxDetails> sprDetail;
   Color32 colorStatus, colorHit;
   eng::Color colorBase = eng::Color::White();
   LimitPair angleLimit;
@@ -81,6 +83,7 @@ class CollisionControl : public eng::Component {
   void ApplyLimits(LimitPair pair);
   void SetAlpha(int alpha);
   void ApplyColors();
+  void ApplyDetails(const std::vector<PartDetail>& details);
   int CharacterIndex() const;
   eng::Sequence TintSequence();
   eng::Sequence ShowAllBones();

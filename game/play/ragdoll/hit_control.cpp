@@ -8,6 +8,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/play/effects/object_pooling.h"
 #include "game/state/stored_keys.h"
+#include "game/state/character_number.h"
 
 void HitControl::OnCreate() {
   if (!blood) blood = gameObject().GetComponent<eng::ParticleSystem>();
@@ -16,7 +17,7 @@ void HitControl::OnCreate() {
 }
 
 void HitControl::OnEnable() {
-  _bloodColor = UsedColorFor(world().store().GetInt(stored_keys::GetCharacterNumber, 0));
+  _bloodColor = UsedColorFor(StoredCharacterNumber(world().store()));
   if (auto* ps = blood.Get()) {
     ps->SetStartColor(_bloodColor.ToColor());
     t = ps->duration;

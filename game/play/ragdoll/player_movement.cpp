@@ -22,6 +22,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/fx_sound.h"
 #include "game/state/stored_keys.h"
+#include "game/state/character_number.h"
 
 void PlayerMovement::ForEachBody(void (*fn)(eng::Rigidbody2D&)) {
   if (auto* r = rg2d.Get()) fn(*r);
@@ -200,7 +201,7 @@ void PlayerMovement::OnUpdate() {
     auto* fan = FanObj.Get();
     if (countSec >= 1.5f && BadLogic::playing && !intro && !(fan && fan->activeSelf())) {
       if (!FxIsPlaying() && FXSound::instance) {
-        int c = world().store().GetInt(stored_keys::GetCharacterNumber, 0);
+        int c = StoredCharacterNumber(world().store());
         auto& characters = FXSound::instance->_Character;
         if (c >= 0 && c < int(characters.size())) PlayFxMainClip(characters[size_t(c)].AirFlying);
       }
