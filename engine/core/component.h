@@ -13,6 +13,7 @@ namespace eng {
 class GameObject;
 class World;
 class Collider2D;
+class Renderer;
 struct Collision2D;
 
 class Component {
@@ -58,6 +59,10 @@ class Component {
   /// Called when a UI pointer event or animation event names this component's
   /// handler; components that want string-bound handlers override it.
   virtual bool HandleMessage(const std::string& name) { return false; }
+
+  /// This component as a renderer, or null: the render pass asks every
+  /// component each frame, and a cast costs a string compare per class.
+  virtual Renderer* AsRenderer() { return nullptr; }
 
   /// False for a component whose class keeps every contact hook above as it
   /// is here: contact events would call nothing on it, so they skip it.

@@ -11,15 +11,22 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+  // Asked for every object and component each frame: the answer is kept
+  // until some object's own flag or parent changes.
+  if (activeCacheVersion_ != world_->hierarchyVersion_) {
+    activeCache_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+    activeCacheVersion_ = world_->hierarchyVersion_;
+  }
+  return activeCache_;
 }
+
+void GameObject::HierarchyChanged() { ++world_->hierarchyVersion_; }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) world_->PropagateActive(*this, nowActive);
 }
@@ -76,6 +83,7 @@ void GameObject::DetachFromParent() {
   auto& s = parent_->children_;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   parent_ = nullptr;
+  HierarchyChanged();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -87,6 +95,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   Vec2 worldScale = lossyScale();
   DetachFromParent();
   parent_ = newParent;
+  HierarchyChanged();
   if (newParent) newParent->children_.push_back(this);
   if (worldPositionStays) {
     Vec2 ps = parent_ ? parent_->lossyScale() : Vec2{1, 1};

@@ -132,6 +132,9 @@ class GameObject {
   }
   void Attach(std::unique_ptr<Component> component);
   void DetachFromParent();
+  /// Its own active flag or its parent changed: every cached answer of
+  /// activeInHierarchy() is out of date.
+  void HierarchyChanged();
 
   World* world_;
   GameObject* parent_ = nullptr;
@@ -144,6 +147,8 @@ class GameObject {
   bool dying_ = false;     // in a tree being destroyed, its hooks not yet run: nothing is created under it
   bool destroyHooksRun_ = false;  // told it is destroyed; freed with its tree
   long serial_ = 0;        // creation order, for stable finds
+  mutable long activeCacheVersion_ = -1;  // the world's hierarchy version activeCache_ holds for
+  mutable bool activeCache_ = false;
   int contactListeners_ = 0;  // components with hearsContacts(); never less than there are
   Lifetime lifetime_;
 };

@@ -215,6 +215,7 @@ void World::DestroyNow(GameObject& top) {
       } else {
         if (o->activeInHierarchy()) {
           o->activeSelf_ = false;
+          o->HierarchyChanged();
           PropagateActive(*o, false);
         }
         o->dying_ = false;
@@ -492,7 +493,7 @@ void World::Render(DrawList& list) {
   for (auto& o : objects_) {
     if (!o->activeInHierarchy()) continue;
     for (auto& c : o->components_) {
-      auto* r = dynamic_cast<Renderer*>(c.get());
+      Renderer* r = c->AsRenderer();
       if (!r || !r->enabled()) continue;
       (r->space() == RenderSpace::World ? world : screen).push_back(r);
     }

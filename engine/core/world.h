@@ -202,6 +202,9 @@ class World {
   int buildDepth_ = 0;
   bool tearingDown_ = false;
   long nextSerial_ = 0;
+  // Bumped by every change of an object's own active flag or parent; objects
+  // keep their "active in hierarchy" answer until it moves.
+  long hierarchyVersion_ = 0;
   DrawList* drawList_ = nullptr;
   World* previousCurrent_ = nullptr;
   friend class GameObject;

@@ -32,6 +32,7 @@ class Renderer : public Component {
   virtual RenderSpace space() const { return RenderSpace::World; }
   int sortingOrder = 0;
   virtual void Draw(DrawList& list, const ViewTransform& view) = 0;
+  Renderer* AsRenderer() final { return this; }
 };
 
 }  // namespace eng

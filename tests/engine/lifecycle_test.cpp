@@ -2,6 +2,7 @@
 // scene load, and the liveness of references.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,47 @@ TEST_F(LifecycleTest, FindSeesActiveObjectsOnly) {
   a->SetActive(false);
   EXPECT_EQ(world.Find("target"), nullptr);
   EXPECT_EQ(world.FindWithTag("Head"), nullptr);
+}
+
+// "Active in hierarchy" is kept between changes; every change of an own flag
+// or a parent anywhere up the chain must show at once, down to the leaves.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeUpTheChain) {
+  auto* root = world.CreateObject("root");
+  auto* mid = world.CreateObject("mid", root);
+  auto* leaf = world.CreateObject("leaf", mid);
+  auto* other = world.CreateObject("other");
+  struct Case {
+    const char* change;
+    std::function<void()> act;
+    bool midActive, leafActive;
+  };
+  const Case cases[] = {
+      {"all on", [] {}, true, true},
+      {"root off", [&] { root->SetActive(false); }, false, false},
+      {"leaf moved out of the switched-off tree", [&] { leaf->SetParent(other); }, false, true},
+      {"other off", [&] { other->SetActive(false); }, false, false},
+      {"leaf back under the tree, root on", [&] {
+         leaf->SetParent(mid);
+         root->SetActive(true);
+       }, true, true},
+      {"mid off itself", [&] { mid->SetActive(false); }, false, false},
+      {"mid detached to the top, still off", [&] { mid->SetParent(nullptr); }, false, false},
+      {"mid on", [&] { mid->SetActive(true); }, true, true},
+      {"a new child of a switched-off parent", [&] {
+         other->SetActive(false);
+         leaf = world.CreateObject("leaf2", other);
+         mid = other;
+       }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    (void)mid->activeInHierarchy();  // asked before the change: a kept answer must not go stale
+    (void)leaf->activeInHierarchy();
+    c.act();
+    EXPECT_EQ(mid->activeInHierarchy(), c.midActive);
+    EXPECT_EQ(leaf->activeInHierarchy(), c.leafActive);
+    EXPECT_TRUE(leaf->activeSelf());
+  }
 }
 
 TEST_F(LifecycleTest, ReparentToSameParentKeepsSiblingIndex) {
