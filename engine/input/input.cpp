@@ -30,6 +30,7 @@ void Input::BeginFrame() {
         break;
       case InputEvent::Kind::KeyUp: held_[e.key] = false; break;
       case InputEvent::Kind::Quit: quit_ = true; break;
+      case InputEvent::Kind::Text:
       case InputEvent::Kind::Resize:
       case InputEvent::Kind::FocusGained:
       case InputEvent::Kind::FocusLost: break;

@@ -10,13 +10,14 @@ namespace eng {
 enum class Key { None, Back, Escape, Space, Enter, Left, Right, Up, Down, Other };
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Quit, Resize, FocusGained, FocusLost };
+  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Quit, Resize, FocusGained, FocusLost };
   Kind kind = Kind::PointerMove;
   Vec2 position;       ///< Pointer position (PointerDown/Move/Up).
   int pointerId = 0;   ///< 0 for the mouse.
   float wheel = 0;     ///< Scroll amount, positive away from the user.
   Key key = Key::None;
   int width = 0, height = 0;  ///< New size for Resize.
+  std::string text;           ///< Typed UTF-8 text (Text).
 };
 
 }  // namespace eng

@@ -58,6 +58,7 @@ void PlatformServices::BeforeUpdate(World& world) {
   gameServices_->Poll(now);
   appEvents_->Poll(now);
   analytics_->Poll(now);
+  store_->Poll();
 }
 
 }  // namespace eng

@@ -14,6 +14,30 @@ void LoggedStorePage::RequestReview() {
   log_.Write("store: review prompt requested");
 }
 
+void LoggedStorePage::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> done) {
+  const int id = ++flowRequests_;
+  const bool fail = failReviewFlowRequests;
+  log_.Write(fail ? "store: review flow requested, refused" : "store: review flow requested");
+  pending_.push_back([done = std::move(done), id, fail] {
+    if (done) done(fail ? std::nullopt : std::optional<ReviewInfo>(ReviewInfo{id}));
+  });
+}
+
+void LoggedStorePage::LaunchReviewFlow(const ReviewInfo& info, std::function<void()> done) {
+  ++flowLaunches_;
+  log_.Write("store: review flow " + std::to_string(info.id) + " launched");
+  pending_.push_back([done = std::move(done)] {
+    if (done) done();
+  });
+}
+
+void LoggedStorePage::Poll() {
+  // A completion may queue the next step; that one waits for the next poll.
+  std::vector<std::function<void()>> due;
+  due.swap(pending_);
+  for (auto& completion : due) completion();
+}
+
 void LoggedStorePage::OpenUrl(const std::string& url) {
   if (!IsWebLink(url)) {
     log_.Write("store: refused to open a link that is not a web link");

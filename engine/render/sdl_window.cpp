@@ -201,6 +201,10 @@ void SdlWindow::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
       ev.key = MapKey(e.key.keysym.sym);
       break;
+    case SDL_TEXTINPUT:
+      ev.kind = InputEvent::Kind::Text;
+      ev.text = e.text.text;
+      break;
     default:
       // Finger events are skipped: SDL also reports touches as the left
       // button, which is the one path taken above.

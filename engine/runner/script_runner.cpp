@@ -332,6 +332,14 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
     e.kind = InputEvent::Kind::KeyUp;
     world_.input.Push(e);
     Step();
+  } else if (v == "type") {
+    if (!(err = need(1)).empty()) return err;
+    if (!IsValidUtf8(a[0])) return "the text is not valid UTF-8";
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = a[0];
+    world_.input.Push(e);
+    Step();
   } else if (v == "dump") {
     dumps << DumpText(Dump(a)) << "\n";
     dumps.flush();

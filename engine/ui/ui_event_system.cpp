@@ -45,7 +45,12 @@ void UIEventSystem::Handle(const InputEvent& e) {
     case InputEvent::Kind::Wheel: Wheel(e); break;
     case InputEvent::Kind::KeyDown:
       if (e.key == Key::Enter) EndEditsExcept(nullptr);
+      // The back key (Backspace in the window) takes a character from a focused field.
+      if (e.key == Key::Back)
+        for (auto* field : world_.FindObjectsOfType<UIInputField>())
+          if (field->isFocused()) field->Backspace();
       break;
+    case InputEvent::Kind::Text: ReceiveText(e.text); break;
     default: break;
   }
 }

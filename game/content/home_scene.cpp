@@ -33,6 +33,7 @@
 #include "game/screens/object_color.h"
 #include "game/screens/panel_animator.h"
 #include "game/screens/panel_select_anim.h"
+#include "game/services/request_skin.h"
 #include "game/screens/picker_color_picker.h"
 #include "game/screens/play_sound_event.h"
 #include "game/screens/quit_rate_share_ads.h"
@@ -212,6 +213,10 @@ GameSettings* BuildSettings(eng::World& w, eng::GameObject* canvas, StartManager
                        palette::kRed);
   OnClick(close, &options, &OptionControl::PlaySoundHide);
   OnClick(close, &options, &OptionControl::OptionHide);
+  // The star beside the close asks the store for its review dialogue.
+  auto* star = MakeButton(w, p.box, "btnReviewStar", Anchor::At(0.5f, 0), {300, 70}, {110, 100}, "\u2605",
+                          palette::kGold, 60);
+  OnClick(star, star->gameObject().AddComponent<RequestSkin>(), &RequestSkin::Request);
   p.holder->AddComponent<MoZaebitSalvarile>()->Settings = settings;
   start.settingsAnimator = p.anim;
   return settings;

@@ -118,6 +118,7 @@ void WireButtons(GUIManager& gui, PlayerControlManager& pcm, const LaunchUI& lau
     p->ReActiveFill();
   }, &gui, &pcm, pause.settings);
   pause.btnMenu->onClick.Subscribe([g = &gui] { g->ClickToMenu(); }, &gui);
+  pause.redeemConfirm->onClick.Subscribe([g = &gui] { g->ConfirmRedeemBtn(); }, &gui);
 
   ScoreEndGame* panel = end.panel;
   end.btnAgain->onClick.Subscribe([g = &gui, panel] {
@@ -248,6 +249,8 @@ void BuildMainScene(eng::World& w) {
   gui->statusCharacter = launch.statusCharacter;
   gui->PauseAnimator = pause.pauseAnimator;
   gui->PauseObj = pause.pauseObj;
+  gui->RedeemcodeInputField = pause.redeemInput;
+  gui->NotiAnimator = pause.redeemNotiAnimator;
   gui->Booster = launch.boosterAnimator;
   gui->BlackPauseAni = hud.blackPauseAni;
   gui->ScoreTTXT = hud.scoreTTXT;

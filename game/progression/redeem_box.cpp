@@ -60,8 +60,7 @@ RedeemResult ConfirmRedeem(eng::KeyValueStore& store, const std::string& input) 
   if (!bonus) return {RedeemOutcome::NotAvailable};
   // The code goes in first, so the wallet's flush makes both durable at once.
   store.SetString(stored_keys::isGetRedeem, stored.empty() ? code : stored + "," + code);
-  int64_t sum = int64_t(CoinManager::coin) + *bonus;
-  CoinManager::coin = int32_t(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+  CoinManager::AddSaturating(*bonus);
   CoinManager::UpCoin();
   return {RedeemOutcome::Paid, *bonus};
 }

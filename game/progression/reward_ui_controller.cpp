@@ -33,8 +33,7 @@ std::string CoinsText(int n) { return std::to_string(n) + " Coins"; }
 
 void RewardUIController::Reward(int rewardValue) {
   // Paid first: the animation that follows may never finish.
-  int64_t sum = int64_t(CoinManager::coin) + std::max(0, rewardValue);
-  CoinManager::coin = int32_t(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+  CoinManager::AddSaturating(rewardValue);
   CoinManager::UpCoin();
   RefreshCoinLabels();
   if (isRewarding) {

@@ -15,14 +15,6 @@
 
 namespace {
 
-void StopLoopedEffect() {
-  FXSound* bank = FXSound::instance;
-  if (!bank || !bank->fxSound) return;
-  bank->fxSound->clip = bank->none;
-  bank->fxSound->loop = false;
-  bank->fxSound->Stop();
-}
-
 void ShowSprite(eng::UIImage& image, decoration::BlockSprite sprite) {
   using decoration::BlockSprite;
   const bool rounded = sprite == BlockSprite::Rounded || sprite == BlockSprite::Stone;

@@ -4,8 +4,8 @@
 // end of a scored round and its two ways out (play again in the same scene,
 // or home through the black overlay), the restore after an item offer, the
 // offers' rewarded-ad feedbacks, the badges and the item offer in the
-// player's language. The bonus pick game and the redeem box it hosts are
-// stand-ins until they land.
+// player's language, and the redeem box. The bonus pick game is a stand-in
+// until it lands.
 #include <array>
 #include <string>
 
@@ -18,6 +18,7 @@ class Animator;
 class GameObject;
 class ShapeRenderer;
 class UIButton;
+class UIInputField;
 class UIText;
 }  // namespace eng
 class MissionControl;
@@ -64,6 +65,10 @@ class GUIManager : public eng::Component {
   // The bonus pick game.
   eng::Ref<eng::GameObject> CanvasBonus;
   eng::Ref<eng::UIText> BonusInfo, BonusInfoRemaing;
+  // The redeem box and its own banner.
+  eng::Ref<eng::UIInputField> RedeemcodeInputField;
+  eng::Ref<eng::Animator> NotiAnimator;
+  std::string _redeemcode;  ///< the text last confirmed
 
   bool isPaused = false;
   int countClickBonus = 0;
@@ -99,6 +104,7 @@ class GUIManager : public eng::Component {
   void ShowBonusGame();
   void ClickBonus();
   void EndBonusGame();
+  /// The redeem box's confirm: the typed code against the current one.
   void ConfirmRedeemBtn();
 
   // Buttons.

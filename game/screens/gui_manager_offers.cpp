@@ -7,11 +7,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_input_field.h"
 #include "engine/ui/ui_text.h"
 #include "game/dialogues/player_dialogue.h"
+#include "game/progression/redeem_box.h"
 #include "game/screens/gui_manager.h"
 #include "game/screens/screen_sounds.h"
 #include "game/state/bad_logic.h"
+#include "game/state/check_show_coin.h"
 #include "game/state/coin_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/phrase_library.h"
@@ -127,6 +130,14 @@ void GUIManager::EndBonusGame() {
   RestartPanel();
 }
 
-// --- the redeem box (a stand-in until redeem codes land) --------------------------------
+// --- the redeem box ---------------------------------------------------------------------
 
-void GUIManager::ConfirmRedeemBtn() {}
+void GUIManager::ConfirmRedeemBtn() {
+  auto* input = RedeemcodeInputField.Get();
+  _redeemcode = input ? input->text() : std::string();
+  if (progression::ConfirmRedeemWithBanner(world().store(), NotiAnimator.Get(), _redeemcode).outcome !=
+      progression::RedeemOutcome::Paid)
+    return;
+  UpdateTextCoin();
+  if (auto* label = CheckShowCoin1::Instance.Get()) label->UpdateTextCoins();
+}

@@ -14,3 +14,5 @@ void PlayClick(size_t entry);
 void PlayBankClip(eng::AudioClipPtr SoundBankClips::*clip);
 /// Entry `entry` of a named set, e.g. PlayBankSet(&SoundBankClips::LockMap, 0).
 void PlayBankSet(ClipSet SoundBankClips::*set, size_t entry);
+/// Silences the looped effect: the effects source gets the silent clip, stops and loops no more.
+void StopLoopedEffect();

@@ -26,14 +26,6 @@ void Trigger(const eng::Ref<eng::Animator>& a, const char* trigger) {
   if (auto* p = a.Get()) p->SetTrigger(trigger);
 }
 
-void StopLoopedEffect() {
-  FXSound* bank = FXSound::instance;
-  if (!bank || !bank->fxSound) return;
-  bank->fxSound->clip = bank->none;
-  bank->fxSound->loop = false;
-  bank->fxSound->Stop();
-}
-
 }  // namespace
 
 void StartManager::OnCreate() {

@@ -16,7 +16,7 @@
 #include "game/services/ads_controller.h"
 #include "game/state/bad_logic.h"
 #include "game/state/data_manager.h"
-#include "game/state/free_coin_in_main.h"
+#include "game/progression/free_coin_in_main.h"
 #include "game/state/fx_sound.h"
 #include "game/state/stored_keys.h"
 

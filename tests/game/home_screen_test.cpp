@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/physics/box_collider2d.h"
+#include "engine/platform/platform_services.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/content/home_intro.h"
 #include "game/content/layers.h"
@@ -247,3 +248,24 @@ TEST(CheckIntroContacts, OnlyTheFirstContactOffTheGroundExplodes) {
 }
 
 }  // namespace
+
+TEST_F(HomeScreen, TheSettingsStarAsksForTheReviewAndLaunchesOnlyAGrantedOne) {
+  auto& store = static_cast<eng::LoggedStorePage&>(eng::PlatformServices::Of(*world).store());
+  start().ShowSettingsMap();
+  RealSeconds(0.3);
+  const int coins = CoinManager::coin;
+  eng::UIButton* star = Button("btnReviewStar");
+  ASSERT_NE(star, nullptr);
+  star->Click();
+  star->Click();  // two presses in one frame: two prompts of their own
+  Frames(4);
+  EXPECT_EQ(store.reviewFlowRequests(), 2);
+  EXPECT_EQ(store.reviewFlowLaunches(), 2);
+
+  store.failReviewFlowRequests = true;
+  Tap("btnReviewStar");
+  Frames(4);
+  EXPECT_EQ(store.reviewFlowRequests(), 3);
+  EXPECT_EQ(store.reviewFlowLaunches(), 2);
+  EXPECT_EQ(CoinManager::coin, coins);
+}

@@ -1,6 +1,8 @@
 // The booster bar's buttons (free coins, vane, magnet) with their status
 // marks, and the six panels the bar opens.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -11,6 +13,7 @@
 #include "game/content/localized_ui_kit.h"
 #include "game/content/panel_animations.h"
 #include "game/progression/booster_manager.h"
+#include "game/progression/free_coin_in_main.h"
 
 namespace content {
 
@@ -25,7 +28,8 @@ struct Panel {
 };
 
 Panel MakePanel(eng::World& w, eng::GameObject& canvas, const std::string& name, const char* titleKey,
-                const char* infoKey, const std::string& on, const std::string& off) {
+                const char* infoKey, const std::string& on, const std::string& off,
+                std::vector<eng::AnimationEvent> showEvents = {}) {
   auto* holder = MakeRect(w, &canvas, name, Anchor::Stretch(), {0, 0}, {0, 0});
   // An open panel takes the presses around it too: what lies under it (the
   // map preview's button) waits until it is closed. It shows and hides with
@@ -36,7 +40,11 @@ Panel MakePanel(eng::World& w, eng::GameObject& canvas, const std::string& name,
   body->shape = eng::ImageShape::RoundedRectangle;
   MakeLocalizedLabel(w, &body->gameObject(), name + "Title", Anchor::At(0.5f, 1), {0, -60}, {900, 70}, titleKey, 52);
   MakeLocalizedLabel(w, &body->gameObject(), name + "Info", Anchor::At(0.5f, 0.5f), {0, 70}, {1440, 60}, infoKey, 30);
-  return {&body->gameObject(), AddShowHideAnimator(*holder, cover->gameObject(), on, off, false)};
+  PanelClips clips;
+  clips.onTrigger = on;
+  clips.offTrigger = off;
+  clips.showEvents = std::move(showEvents);
+  return {&body->gameObject(), AddPanelAnimator(*holder, cover->gameObject(), std::move(clips))};
 }
 
 eng::UIButton* ActionButton(eng::World& w, Panel& p, const std::string& name, const char* key, float x,
@@ -86,11 +94,17 @@ BoosterUI BuildBoosterUI(eng::World& w, eng::GameObject& canvas, eng::GameObject
   ui.tickIconMagnet->SetActive(false);
 
   // Panels lie above the launch menu, which every opening hides.
+  // The opening clip draws the gift as it starts and reveals it once the panel is up.
   Panel freeCoins = MakePanel(w, canvas, "FreeCoinsPanel", "common_free_coins", "booster_free_coins_info",
-                              "FreeCoinOn", "FreeCoinOff");
+                              "FreeCoinOn", "FreeCoinOff",
+                              {{0, "AGetRandomCoinEvents", {}}, {PanelClips{}.showLength, "CallCoinValue", {}}});
   ui.freeCoins = freeCoins.animator;
   ui.freeCoinsWatch = ActionButton(w, freeCoins, "FreeCoinsWatchBtn", "common_watch_ad", 0, palette::kGreen);
   ui.freeCoinsClose = CloseButton(w, freeCoins, "FreeCoinsClose");
+  auto* gift = freeCoins.animator->gameObject().AddComponent<FreeCoinInMain>();
+  gift->rewardText = MakeLabel(w, freeCoins.body, "FreeCoinsRewardTxt", Anchor::At(0.5f, 0.5f), {0, -5}, {400, 80},
+                               "+000", 64, palette::kGold);
+  gift->WatchVideo = &ui.freeCoinsWatch->gameObject();
 
   Panel vaneTut = MakePanel(w, canvas, "VaneTutorialPanel", "booster_propeller_title", "booster_propeller_tutorial",
                             "VaneTutOn", "VaneTutOff");

@@ -133,6 +133,10 @@ struct PausePanelUI {
   eng::UIButton* btnResume = nullptr;
   eng::UIButton* btnMenu = nullptr;
   GameSettingsInGame* settings = nullptr;
+  // The redeem box beside the settings, with its own banner over the title.
+  eng::UIInputField* redeemInput = nullptr;
+  eng::UIButton* redeemConfirm = nullptr;
+  eng::Animator* redeemNotiAnimator = nullptr;
 };
 PausePanelUI BuildPausePanel(eng::World& world, eng::GameObject& canvas);
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_input_field.h"
 #include "game/content/level_ui/level_ui.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/panel_animations.h"
@@ -11,6 +12,40 @@
 #include "game/state/settings_panel_builder.h"
 
 namespace content {
+
+namespace {
+
+// In the settings' free right half: the title, the code field and confirm;
+// the box's banner comes down over the panel's title.
+void BuildRedeemBox(eng::World& w, eng::GameObject& box, PausePanelUI& ui) {
+  auto* column = MakeRect(w, &box, "RedeemBox", Anchor::At(0.5f, 0.5f), {360, 60}, {400, 300});
+  MakeLocalizedLabel(w, column, "txtRedeemTitle", Anchor::At(0.5f, 1), {0, -30}, {400, 60}, "redeem_title", 36,
+                     palette::kGold);
+  auto* field = MakeImage(w, column, "RedeemcodeInputField", Anchor::At(0.5f, 0.5f), {0, 10}, {380, 84},
+                          eng::Color(1, 1, 1, 0.92f));
+  field->shape = eng::ImageShape::RoundedRectangle;
+  auto* typed = MakeLabel(w, &field->gameObject(), "txtRedeemCode", Anchor::Stretch(), {0, 0}, {0, 0}, "", 38,
+                          eng::Color(0.1f, 0.1f, 0.15f, 1));
+  auto* hint = MakeLocalizedLabel(w, &field->gameObject(), "txtRedeemHint", Anchor::Stretch(), {0, 0}, {0, 0},
+                                  "redeem_placeholder", 30);
+  hint->color = eng::Color(0.35f, 0.35f, 0.4f, 1);
+  typed->raycastTarget = hint->raycastTarget = false;
+  ui.redeemInput = field->gameObject().AddComponent<eng::UIInputField>();
+  ui.redeemInput->SetTextComponent(typed);
+  ui.redeemInput->SetPlaceholder(hint);
+  ui.redeemInput->characterLimit = 24;
+  ui.redeemConfirm = MakeLocalizedButton(w, column, "btnConfirmRedeem", Anchor::At(0.5f, 0), {0, 40}, {280, 84},
+                                         "common_confirm", palette::kGreen, 34);
+
+  auto* notiHolder = MakeRect(w, &box, "RedeemNotification", Anchor::At(0.5f, 1), {0, -60}, {1200, 100});
+  auto* noti = MakeImage(w, notiHolder, "RedeemNotificationBanner", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
+  noti->shape = eng::ImageShape::RoundedRectangle;
+  noti->raycastTarget = false;
+  MakeLabel(w, &noti->gameObject(), "txtRedeemNotification", Anchor::Stretch(), {0, 0}, {0, 0}, "", 36);
+  ui.redeemNotiAnimator = AddNotificationAnimator(noti->gameObject());
+}
+
+}  // namespace
 
 PausePanelUI BuildPausePanel(eng::World& w, eng::GameObject& canvas) {
   PausePanelUI ui;
@@ -30,6 +65,8 @@ PausePanelUI BuildPausePanel(eng::World& w, eng::GameObject& canvas) {
                                      "pause_resume", palette::kGreen, 40);
   ui.btnMenu = MakeLocalizedButton(w, &box->gameObject(), "btnPauseMenu", Anchor::At(0.5f, 0), {200, 90}, {340, 110},
                                    "common_main_menu", palette::kBlue, 40);
+
+  BuildRedeemBox(w, box->gameObject(), ui);
 
   PanelClips clips;
   clips.onTrigger = "pauseon";
