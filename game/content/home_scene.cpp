@@ -31,6 +31,7 @@
 #include "game/screens/loadingidle.h"
 #include "game/screens/mo_zaebit_salvarile.h"
 #include "game/screens/object_color.h"
+#include "game/screens/column_clearance.h"
 #include "game/screens/panel_animator.h"
 #include "game/screens/panel_select_anim.h"
 #include "game/services/request_skin.h"
@@ -482,6 +483,12 @@ void BuildHomeScene(eng::World& w) {
     if (o->name == "DiscountOffer") fit->FixedDiscount = o.get();
 
   BuildHomeRewards(w, *canvas, *home, coinTxt);
+  // On narrow screens the start and map panels move right of the reward column.
+  if (eng::GameObject* column = w.Find("RewardColumn")) {
+    auto* clear = column->AddComponent<ColumnClearance>();
+    clear->column = column->GetComponent<eng::UIRect>();
+    clear->panels = {startHolder->GetComponent<eng::UIRect>(), mapHolder->GetComponent<eng::UIRect>()};
+  }
   BuildHomeIntro(w, *camObj, *startPanel, *slow);
 }
 

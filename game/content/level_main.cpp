@@ -31,6 +31,7 @@
 #include "game/play/score/score_manager.h"
 #include "game/progression/booster_manager.h"
 #include "game/progression/mission_control.h"
+#include "game/screens/fix_main.h"
 #include "game/screens/gui_manager.h"
 #include "game/screens/likeani.h"
 #include "game/screens/loadingmain.h"
@@ -281,6 +282,10 @@ void BuildMainScene(eng::World& w) {
   };
 
   WireButtons(*gui, *pcm, launch, hud, end, pause, offers);
+
+  // The screen-ratio table scales the end panel's box. The shop panels are
+  // left out: grown by the table on a 4:3 screen they would run off it.
+  gui->gameObject().AddComponent<FixMain>()->Finish = end.finishFit;
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
-// Scales the level screen's choice buttons and finish button by the stored
-// screen ratio, once when created.
+// Scales the level screen's shop panels (vehicles, characters, props) and the
+// end panel's box by the stored screen ratio, once when created; a target
+// left empty is skipped.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 

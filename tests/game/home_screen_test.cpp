@@ -9,6 +9,7 @@
 #include "game/content/home_intro.h"
 #include "game/content/layers.h"
 #include "game/screens/check_app_update.h"
+#include "game/screens/column_clearance.h"
 #include "game/screens/check_intro.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/start_manager.h"
@@ -268,4 +269,29 @@ TEST_F(HomeScreen, TheSettingsStarAsksForTheReviewAndLaunchesOnlyAGrantedOne) {
   EXPECT_EQ(store.reviewFlowRequests(), 3);
   EXPECT_EQ(store.reviewFlowLaunches(), 2);
   EXPECT_EQ(CoinManager::coin, coins);
+}
+
+TEST_F(HomeScreen, TheStartAndMapPanelsStayClearOfTheRewardColumnOnEveryScreenShape) {
+  Tap("btnStartPlay");  // the map panel comes in; the start panel keeps its place
+  RealSeconds(0.5);
+  for (auto [width, height] : {std::pair{1440, 1080}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(width);
+    world->SetScreenSize(width, height);
+    Frames(2);
+    const eng::Rect column = Object("RewardColumn")->GetComponent<eng::UIRect>()->screenRect();
+    for (const char* panel : {"StartPanel", "MapPanel"}) {
+      const eng::Rect r = Object(panel)->GetComponent<eng::UIRect>()->screenRect();
+      EXPECT_GT(r.min.x, column.max.x) << panel;
+      EXPECT_LT(r.max.x, float(width)) << panel;
+    }
+  }
+}
+
+TEST(ColumnClearance, APanelMovesOnlyAsFarAsTheColumnNeeds) {
+  struct Case {
+    float left, right, half, x;
+  };
+  for (Case c : {Case{-900, 900, 600, 0}, Case{-500, 850, 600, 100}, Case{-300, 700, 600, 200}}) {
+    EXPECT_FLOAT_EQ(ColumnClearance::ClearX(c.left, c.right, c.half), c.x) << c.left;
+  }
 }

@@ -229,4 +229,16 @@ TEST_F(EndPanel, TheMissionBannerStaysInSightWhileThePanelIsUp) {
   }
 }
 
+// The end panel's box follows the screen-ratio table: a 4:3 screen keeps it,
+// a 20:9 one (not in the table) shrinks it.
+TEST_F(EndPanel, TheBoxIsScaledByTheScreenRatio) {
+  for (auto [width, scale] : {std::pair{1440, 1.0f}, std::pair{2400, 0.88f}}) {
+    SCOPED_TRACE(width);
+    SetUp();
+    world->SetScreenSize(width, 1080);
+    StartLevel();
+    EXPECT_FLOAT_EQ(Object("FinishFit")->localScale.x, scale);
+  }
+}
+
 }  // namespace

@@ -54,12 +54,12 @@ struct Row {
 
 Row PickerRow(eng::World& w, eng::GameObject* box, const std::string& name, const char* key, float y) {
   const Anchor c = Anchor::At(0.5f, 0.5f);
-  auto* label = MakeLocalizedLabel(w, box, "txt" + name + "Caption", c, {-480, y}, {320, 70}, key, 38);
+  auto* label = MakeLocalizedLabel(w, box, "txt" + name + "Caption", c, {-510, y}, {300, 70}, key, 38);
   label->alignment = eng::TextAlign::Left;
   Row r{};
-  r.prev = MakeButton(w, box, "btnPrev" + name, c, {-270, y}, {90, 80}, "<", palette::kBlue, 48);
-  r.value = MakeLabel(w, box, "txt" + name, c, {-180, y}, {80, 70}, "1", 44, palette::kGold);
-  r.next = MakeButton(w, box, "btnNext" + name, c, {-90, y}, {90, 80}, ">", palette::kBlue, 48);
+  r.prev = MakeButton(w, box, "btnPrev" + name, c, {-300, y}, {90, 80}, "<", palette::kBlue, 48);
+  r.value = MakeLabel(w, box, "txt" + name, c, {-215, y}, {80, 70}, "1", 44, palette::kGold);
+  r.next = MakeButton(w, box, "btnNext" + name, c, {-130, y}, {90, 80}, ">", palette::kBlue, 48);
   return r;
 }
 
@@ -116,11 +116,11 @@ DecorateManager* BuildDecorationPanel(eng::World& w, eng::GameObject& canvas, en
 
   Row shape = PickerRow(w, box, "Shape", "deco_shape", 230);
   for (int i = 0; i < 3; ++i)
-    option->Shapes.emplace_back(Swatch(w, box, "imgShape" + std::to_string(i), {20 + 95.0f * float(i), 230}, {80, 64}));
+    option->Shapes.emplace_back(Swatch(w, box, "imgShape" + std::to_string(i), {-20 + 95.0f * float(i), 230}, {80, 64}));
   Row bg = PickerRow(w, box, "BG", "deco_background", 110);
-  option->BGColor = Swatch(w, box, "imgBG", {115, 110}, {270, 64});
+  option->BGColor = Swatch(w, box, "imgBG", {75, 110}, {270, 64});
   Row platform = PickerRow(w, box, "Platform", "deco_platform", -10);
-  option->PlatformColor = Swatch(w, box, "imgPlatform", {115, -10}, {270, 40});
+  option->PlatformColor = Swatch(w, box, "imgPlatform", {75, -10}, {270, 40});
   Row music = PickerRow(w, box, "Music", "deco_music", -130);
   option->ShapeInfo = shape.value;
   option->BGInfo = bg.value;

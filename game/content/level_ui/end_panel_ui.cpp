@@ -102,7 +102,9 @@ EndPanelUI BuildEndPanel(eng::World& w, GameObject& canvas) {
   panel.BlackArea = ui.blackArea;
 
   ui.finishPopup = MakeRect(w, panelObj, "FinishPopup", Anchor::Stretch(), {0, 0}, {0, 0});
-  auto* boxImage = MakeImage(w, ui.finishPopup, "FinishBox", Anchor::At(0.5f, 0.5f), {0, -20}, {1100, 740},
+  // The box pops in by its own scale; the screen-ratio table scales the frame around it.
+  ui.finishFit = MakeRect(w, ui.finishPopup, "FinishFit", Anchor::Stretch(), {0, 0}, {0, 0});
+  auto* boxImage = MakeImage(w, ui.finishFit, "FinishBox", Anchor::At(0.5f, 0.5f), {0, -20}, {1100, 740},
                              eng::Color(0.10f, 0.12f, 0.18f, 0.94f));
   boxImage->shape = eng::ImageShape::RoundedRectangle;
   boxImage->cornerRadius = 40;

@@ -109,6 +109,7 @@ HudUI BuildHud(eng::World& world, eng::GameObject& canvas);
 struct EndPanelUI {
   ScoreEndGame* panel = nullptr;
   eng::GameObject* finishPopup = nullptr;
+  eng::GameObject* finishFit = nullptr;  ///< holds the box; scaled by the screen ratio
   eng::UIButton* btnAgain = nullptr;
   eng::UIButton* btnMenu = nullptr;
   eng::UIButton* btnDoubleCoin = nullptr;
