@@ -1,12 +1,15 @@
 // The headless script runner: commands, waits, expectations and its errors.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/runner/script_runner.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_input_field.h"
 
 namespace {
 
@@ -162,6 +165,20 @@ TEST_F(RunnerTest, AConditionBuildsOnlyThePartOfTheDumpItReads) {
   EXPECT_EQ(r.code, 0) << r.errors;
   EXPECT_GE(roundCalls, 5);
   EXPECT_EQ(otherCalls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, TypedTextGoesToTheFocusedFieldAndTheBackKeyTakesItsLastCharacter) {
+  world.AddSystem(std::make_unique<eng::UIEventSystem>(world));
+  auto* field = world.CreateObject("Field")->AddComponent<eng::UIInputField>();
+  field->Focus();
+  RunResult r = RunScript(world, "type \"abc d\"\nback\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  EXPECT_EQ(field->text(), "abc ");
+  EXPECT_EQ(RunScript(world, "type \"\xff\"\n").code, 2);  // not UTF-8
 }
 
 }  // namespace
