@@ -195,8 +195,15 @@ void AudioSource::StopEverything() {
   Send(MakeEvent(AudioEventKind::StopAll));
 }
 
+void AudioSource::OnCreate() {
+  if (AudioSystem* system = System()) system->Track(this);
+}
+
 void AudioSource::OnDisable() { StopEverything(); }
 
-void AudioSource::OnDestroy() { StopEverything(); }
+void AudioSource::OnDestroy() {
+  StopEverything();
+  if (AudioSystem* system = System()) system->Untrack(this);
+}
 
 }  // namespace eng

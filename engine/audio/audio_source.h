@@ -61,6 +61,7 @@ class AudioSource : public Component {
   /// One-shots started and not yet at their end.
   int oneShotCount() const;
 
+  void OnCreate() override;
   void OnLateUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;

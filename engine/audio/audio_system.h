@@ -4,6 +4,7 @@
 // world before the first scene; without it sources keep their state but
 // nothing reaches a backend.
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/world.h"
@@ -27,8 +28,14 @@ class AudioSystem : public FrameSystem {
   AudioVoiceId NewVoiceId() { return ++lastVoice_; }
   AudioSourceId NewSourceId() { return ++lastSource_; }
   void Submit(const AudioEvent& event) { backend_->Submit(event); }
+  // The created sources, in the world's object order, so the frame's sync
+  // needs no search through every object's components.
+  void Track(AudioSource* source);
+  void Untrack(AudioSource* source);
 
   std::unique_ptr<AudioBackend> backend_;
+  std::vector<AudioSource*> sources_;
+  bool seeded_ = false;  // sources created before the system was added are taken in once
   AudioVoiceId lastVoice_ = 0;
   AudioSourceId lastSource_ = 0;
 };

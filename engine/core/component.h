@@ -27,6 +27,8 @@ class Component {
   /// Switching a component on or off runs OnEnable/OnDisable when its object is active.
   void SetEnabled(bool on);
   bool IsActiveAndEnabled() const;
+  /// Whether OnCreate has run (it runs at the object's first activation).
+  bool wasCreated() const { return created_; }
 
   /// Starts a timed sequence owned by this component's object and runs it up
   /// to its first wait. Returns an id for StopSequence; 0 if the object is inactive.

@@ -31,6 +31,8 @@ class GameObject {
 
   // --- Activity -------------------------------------------------------------
   bool activeSelf() const { return activeSelf_; }
+  /// Creation order in its world (the order of World::objects()).
+  long serial() const { return serial_; }
   bool activeInHierarchy() const;
   void SetActive(bool active);
   /// Destroy() was called; the object goes at the end of the frame.

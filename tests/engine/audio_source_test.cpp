@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -232,6 +233,48 @@ TEST_F(AudioSourceTest, SwitchingOffOrDestroyingEndsEveryVoice) {
   world.Destroy(&source->gameObject());
   world.Frame(kFrame);
   EXPECT_EQ(Events(AudioEventKind::StopAll).size(), 2u);
+}
+
+// The frame's volume changes reach the backend for every live source, in the
+// order of their objects: sources made before the system was added, added
+// to an older object later, or switched on late; none for a destroyed one.
+TEST(AudioSystemTest, SyncsEveryLiveSourceInObjectOrder) {
+  eng::World world;
+  eng::GameObject* early = world.CreateObject("early");
+  auto* first = world.CreateObject("first")->AddComponent<AudioSource>();  // before the system
+  auto backend = std::make_unique<eng::RecordingAudioBackend>();
+  eng::RecordingAudioBackend* recording = backend.get();
+  world.AddSystem(std::make_unique<eng::AudioSystem>(std::move(backend)));
+  world.Frame(kFrame);
+  eng::GameObject* late = world.CreateObject("late");
+  late->SetActive(false);
+  auto* lateSource = late->AddComponent<AudioSource>();
+  auto* last = world.CreateObject("last")->AddComponent<AudioSource>();
+  auto* earlySource = early->AddComponent<AudioSource>();
+  late->SetActive(true);
+  eng::AudioClipPtr loop = Synth::Tone(300, 1.0f).ToClip("loop");
+  std::vector<AudioSource*> all = {first, lateSource, last, earlySource};
+  auto volumesSent = [&](float volume) {
+    for (AudioSource* s : all) {
+      s->clip = loop;
+      s->loop = true;
+      if (!s->isPlaying()) s->Play();
+      s->volume = volume;
+    }
+    size_t before = recording->EventsOf(AudioEventKind::Volume).size();
+    world.Frame(kFrame);
+    std::vector<std::string> names;
+    auto volumes = recording->EventsOf(AudioEventKind::Volume);
+    for (size_t i = before; i < volumes.size(); ++i) names.push_back(volumes[i].sourceName);
+    return names;
+  };
+  volumesSent(1);
+  EXPECT_EQ(volumesSent(0.5f), (std::vector<std::string>{"early", "first", "late", "last"}));
+  world.Destroy(&last->gameObject());
+  world.Frame(kFrame);
+  late->SetActive(false);
+  all = {first, earlySource};
+  EXPECT_EQ(volumesSent(0.25f), (std::vector<std::string>{"early", "first"}));
 }
 
 TEST(AudioSourceWithoutSystemTest, KeepsItsStateWithNoBackend) {
