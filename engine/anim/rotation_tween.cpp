@@ -75,8 +75,13 @@ void RotationTween::Apply(bool byPhysics) {
     o.localRotation = angle;
     return;
   }
-  float parentRotation = o.parent() ? o.parent()->rotation() : 0;
-  o.GetComponent<Rigidbody2D>()->MoveRotation(parentRotation + angle);
+  // The world rotation the local angle gives (under a mirrored parent it
+  // turns the other way); the body goes there in the coming step.
+  float local = o.localRotation;
+  o.localRotation = angle;
+  float target = o.rotation();
+  o.localRotation = local;
+  o.GetComponent<Rigidbody2D>()->MoveRotation(target);
 }
 
 }  // namespace eng

@@ -108,7 +108,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 // The world transform is parent ∘ translate ∘ rotate ∘ scale. Rotations add
-// up along the chain; a negative scale mirrors the drawing, not the angle.
+// up along the chain; under a mirrored parent (one scale axis negative) a
+// local rotation turns the other way on screen, so it counts backwards there
+// and a body's angle matches what is drawn.
 
 Vec2 GameObject::TransformPoint(Vec2 local) const {
   Vec2 p{local.x * localScale.x, local.y * localScale.y};
@@ -132,12 +134,37 @@ void GameObject::SetPosition(Vec2 worldPosition) {
   localPosition = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
+namespace {
+bool Mirrors(Vec2 scale) { return scale.x * scale.y < 0; }
+
+// The world rotation of `o`, and whether its own axes are mirrored.
+float WorldTurn(const GameObject* o, bool& mirrored) {
+  if (!o) {
+    mirrored = false;
+    return 0;
+  }
+  float r = WorldTurn(o->parent(), mirrored);
+  r += mirrored ? -o->localRotation : o->localRotation;
+  if (Mirrors(o->localScale)) mirrored = !mirrored;
+  return r;
+}
+}  // namespace
+
 float GameObject::rotation() const {
-  return parent_ ? parent_->rotation() + localRotation : localRotation;
+  if (!parent_) return localRotation;
+  bool mirrored = false;
+  float above = WorldTurn(parent_, mirrored);
+  return above + (mirrored ? -localRotation : localRotation);
 }
 
 void GameObject::SetRotation(float worldDegrees) {
-  localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  if (!parent_) {
+    localRotation = worldDegrees;
+    return;
+  }
+  bool mirrored = false;
+  float above = WorldTurn(parent_, mirrored);
+  localRotation = mirrored ? above - worldDegrees : worldDegrees - above;
 }
 
 Vec2 GameObject::lossyScale() const {

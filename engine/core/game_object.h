@@ -62,7 +62,8 @@ class GameObject {
   Vec2 localScale{1, 1};
   Vec2 position() const;
   void SetPosition(Vec2 worldPosition);
-  /// World rotation in degrees (not normalised).
+  /// World rotation in degrees (not normalised): the local rotations added up,
+  /// each counted backwards under a mirrored parent, as it shows on screen.
   float rotation() const;
   void SetRotation(float worldDegrees);
   Vec2 lossyScale() const;

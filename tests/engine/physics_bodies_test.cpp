@@ -251,4 +251,34 @@ TEST_F(PhysicsBodies, SimulatedOffStopsMotionAndContacts) {
   EXPECT_NEAR(o->position().x, 0.1f, 1e-4f);
 }
 
+// Under a flipped parent a body turns the way it is drawn: its collider
+// covers the drawn arm at the start and after the body has turned.
+TEST_F(PhysicsBodies, BodiesUnderAMirroredParentTurnAsDrawn) {
+  for (Vec2 flip : {Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+    SCOPED_TRACE(testing::Message() << flip.x << "," << flip.y);
+    eng::GameObject* parent = world.CreateObject("flipped");
+    parent->localPosition = {3, 1};
+    parent->localRotation = 20;
+    parent->localScale = flip;
+    eng::GameObject* arm = world.Build("arm", [](eng::GameObject& o) {
+      o.localRotation = 30;
+      o.AddComponent<eng::Rigidbody2D>(RigidbodyType2D::Kinematic);
+      o.AddComponent<eng::BoxCollider2D>(Vec2{2, 0.2f}, Vec2{1, 0});
+    }, parent);
+    auto* box = arm->GetComponent<eng::BoxCollider2D>();
+    float before = arm->rotation();
+    arm->SetRotation(before);
+    EXPECT_NEAR(arm->localRotation, 30, 1e-4f) << "SetRotation undoes rotation()";
+    Step(world);
+    EXPECT_TRUE(box->OverlapPoint(arm->TransformPoint({1.8f, 0})));
+    arm->GetComponent<eng::Rigidbody2D>()->SetAngularVelocity(90);
+    Step(world, 25);  // half a second: a quarter turn of the body
+    EXPECT_NEAR(arm->rotation() - before, 45, 0.1f);
+    EXPECT_TRUE(box->OverlapPoint(arm->TransformPoint({1.8f, 0})));
+    EXPECT_FALSE(box->OverlapPoint(arm->TransformPoint({1.8f, 0.6f})));
+    world.Destroy(parent);
+    Step(world);
+  }
+}
+
 }  // namespace

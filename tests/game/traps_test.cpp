@@ -137,33 +137,40 @@ TEST_F(Traps, InTheEditorTrapsStayQuiet) {
 }
 
 // A body part in the zone snaps the jaws back and forth, and they strike it
-// (they turn by velocity); once it has left they stop at the end of a swing.
+// (they turn by velocity), flipped or not; once it has left they stop at the
+// end of a swing.
 TEST_F(Traps, TheBearTrapSnapsWhileSomethingIsInsideAndStrikes) {
   float plateTop = -2 + content::kBearTrapBaseSize.y;
-  eng::GameObject* bear = Place(content::kBearTrapTemplate, {0, -2 + content::kBearTrapBaseSize.y / 2});
-  Frames(2);
-  auto* right = bear->FindChild("JawRight")->GetComponent<eng::RotationTween>();
-  auto* left = bear->FindChild("JawLeft")->GetComponent<eng::RotationTween>();
-  EXPECT_FALSE(right->enabled());
-  eng::Rigidbody2D* part = Part({0.5f, plateTop + 0.35f});
-  Seconds(0.1f);
-  ASSERT_TRUE(right->enabled());
-  EXPECT_TRUE(left->enabled());
-  EXPECT_EQ(right->style, eng::TweenStyle::PingPong);
-  Seconds(0.1f);
-  EXPECT_GT(part->velocity().y, 1) << "the jaw pushes what it strikes";
+  float x = 0;
+  for (float flip : {1.0f, -1.0f}) {
+    SCOPED_TRACE(flip);
+    eng::GameObject* bear = Place(content::kBearTrapTemplate, {x, -2 + content::kBearTrapBaseSize.y / 2}, {flip, 1});
+    Frames(2);
+    auto* right = bear->FindChild("JawRight")->GetComponent<eng::RotationTween>();
+    auto* left = bear->FindChild("JawLeft")->GetComponent<eng::RotationTween>();
+    EXPECT_FALSE(right->enabled());
+    eng::Rigidbody2D* part = Part({x + 0.5f, plateTop + 0.35f});
+    Seconds(0.1f);
+    ASSERT_TRUE(right->enabled());
+    EXPECT_TRUE(left->enabled());
+    EXPECT_EQ(right->style, eng::TweenStyle::PingPong);
+    Seconds(0.1f);
+    EXPECT_GT(part->velocity().y, 1) << "the jaw pushes what it strikes";
 
-  // Out of the zone: the swing under way ends, then the jaws rest.
-  part->gameObject().SetPosition({-20, 5});
-  part->SetVelocity({});
-  Seconds(0.1f);
-  EXPECT_EQ(right->style, eng::TweenStyle::Once);
-  Seconds(content::kJawSwingSeconds + 0.1f);
-  EXPECT_TRUE(right->finished());
-  float rest = bear->FindChild("JawRight")->localRotation;
-  EXPECT_TRUE(std::fabs(rest) < 0.5f || std::fabs(rest - content::kJawClosedDegrees) < 0.5f) << rest;
-  Seconds(0.5f);
-  EXPECT_NEAR(bear->FindChild("JawRight")->localRotation, rest, 1e-3f);
+    // Out of the zone: the swing under way ends, then the jaws rest.
+    part->gameObject().SetPosition({-20, 5});
+    part->SetVelocity({});
+    Seconds(0.1f);
+    EXPECT_EQ(right->style, eng::TweenStyle::Once);
+    Seconds(content::kJawSwingSeconds + 0.1f);
+    EXPECT_TRUE(right->finished());
+    float rest = bear->FindChild("JawRight")->localRotation;
+    EXPECT_TRUE(std::fabs(rest) < 0.5f || std::fabs(rest - content::kJawClosedDegrees) < 0.5f) << rest;
+    Seconds(0.5f);
+    EXPECT_NEAR(bear->FindChild("JawRight")->localRotation, rest, 1e-3f);
+    world->Destroy(&part->gameObject());
+    x += 6;
+  }
 }
 
 // Body types: still in the editor (the TNT reporting overlaps with static
