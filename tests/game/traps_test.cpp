@@ -18,6 +18,11 @@ namespace {
 
 using content::kBladeRowY;
 
+struct EnterCounter : eng::Component {
+  int enters = 0;
+  void OnCollisionEnter(const eng::Collision2D&) override { ++enters; }
+};
+
 struct Traps : TrapsFixture {
   /// A dynamic box on the "Player" layer, as a body part.
   eng::Rigidbody2D* Part(eng::Vec2 at, eng::Vec2 size = {0.4f, 0.4f}) {
@@ -204,6 +209,17 @@ TEST_F(Traps, ChainAndTntBodyTypesInTheEditorAndInPlay) {
     auto* tntBody = tnt->GetComponent<eng::Rigidbody2D>();
     EXPECT_EQ(tntBody->bodyType(), playing ? eng::RigidbodyType2D::Dynamic : eng::RigidbodyType2D::Kinematic);
     EXPECT_EQ(tntBody->useFullKinematicContacts(), !playing);
+    if (!playing) {
+      // Placed over a static block in the editor, the TNT hears it.
+      auto* counter = tnt->AddComponent<EnterCounter>();
+      world->Build("Block", [&](eng::GameObject& o) {
+        o.localPosition = tntAt + eng::Vec2{0.5f, 0};
+        o.AddComponent<eng::BoxCollider2D>(eng::Vec2{1, 1});
+      });
+      Frames(2);
+      EXPECT_EQ(counter->enters, 1);
+      EXPECT_TRUE(tnt->activeSelf()) << "an overlap in the editor sets nothing off";
+    }
 
     eng::GameObject* weight = chain->FindChild("Links")->children()[size_t(content::kChainLinks - 1)];
     eng::Vec2 hung = weight->position();
