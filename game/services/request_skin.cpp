@@ -19,9 +19,12 @@ eng::Sequence RequestSkin::AppReview() {
     answer->done = true;
     answer->info = info;
   });
-  co_await eng::WaitUntil([answer] { return answer->done; });
+  // The waits see the answers through plain pointers: the frame keeps the
+  // shared state alive, and a shared_ptr copied into a co_await's temporary
+  // is released once too often by GCC 12.
+  co_await eng::WaitUntil([a = answer.get()] { return a->done; });
   if (!answer->info) co_return;
   auto launched = std::make_shared<bool>(false);
   store.LaunchReviewFlow(*answer->info, [launched] { *launched = true; });
-  co_await eng::WaitUntil([launched] { return *launched; });
+  co_await eng::WaitUntil([l = launched.get()] { return *l; });
 }
