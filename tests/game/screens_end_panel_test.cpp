@@ -231,13 +231,22 @@ TEST_F(EndPanel, TheMissionBannerStaysInSightWhileThePanelIsUp) {
 
 // The end panel's box follows the screen-ratio table: a 4:3 screen keeps it,
 // a 20:9 one (not in the table) shrinks it.
-TEST_F(EndPanel, TheBoxIsScaledByTheScreenRatio) {
-  for (auto [width, scale] : {std::pair{1440, 1.0f}, std::pair{2400, 0.88f}}) {
+// Beside it, the record banner and the rate button stay on screen.
+TEST_F(EndPanel, TheBoxIsScaledByTheScreenRatioAndTheRecordStaysOnScreen) {
+  for (auto [width, scale] : {std::pair{1440, 1.0f}, std::pair{1920, 1.0f}, std::pair{2400, 0.88f}}) {
     SCOPED_TRACE(width);
     SetUp();
     world->SetScreenSize(width, 1080);
     StartLevel();
     EXPECT_FLOAT_EQ(Object("FinishFit")->localScale.x, scale);
+    EndScoredRound();  // the first round of a map is a record
+    UntilEndShow();
+    RealSeconds(3);
+    for (const char* beside : {"NewBest", "LikeAnimator"}) {
+      const eng::Rect r = Object(beside)->GetComponent<eng::UIRect>()->screenRect();
+      EXPECT_GT(r.Width(), 0) << beside;
+      EXPECT_LE(r.max.x, float(width)) << beside;
+    }
   }
 }
 

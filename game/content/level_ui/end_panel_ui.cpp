@@ -12,6 +12,7 @@
 #include "game/screens/btn_done_events.h"
 #include "game/screens/likeani.h"
 #include "game/screens/pauanimtion.h"
+#include "game/screens/stay_on_screen.h"
 #include "game/screens/score_end_game.h"
 #include "game/screens/titlesanimation.h"
 #include "game/state/translate_phrase.h"
@@ -141,16 +142,18 @@ EndPanelUI BuildEndPanel(eng::World& w, GameObject& canvas) {
   auto* rate = MakeLocalizedButton(w, ui.finishPopup, "LikeAnimator", Anchor::At(0.5f, 0.5f), {740, -40}, {260, 100},
                                    "home_rate", palette::kGold, 34);
   ui.likeObject = &rate->gameObject();
+  ui.likeObject->AddComponent<StayOnScreen>();  // a 4:3 screen has no room beside the box
   ui.like = ui.likeObject->AddComponent<likeani>();
   ui.like->LikeAni = AddRateButtonAnimator(*ui.likeObject);
 
-  // Record particles around the title.
-  panel.ParticleObj = Dot(w, ui.finishPopup, "ParticleObj", {-470, 300}, 60, palette::kGold);
-  panel.ParticleObj2 = Dot(w, ui.finishPopup, "ParticleObj2", {470, 300}, 60, palette::kGold);
-  panel.ParticleObj3 = Dot(w, ui.finishPopup, "ParticleObj3", {0, 360}, 44, palette::kGold);
+  // Record particles around the title, scaled with the box.
+  panel.ParticleObj = Dot(w, ui.finishFit, "ParticleObj", {-470, 300}, 60, palette::kGold);
+  panel.ParticleObj2 = Dot(w, ui.finishFit, "ParticleObj2", {470, 300}, 60, palette::kGold);
+  panel.ParticleObj3 = Dot(w, ui.finishFit, "ParticleObj3", {0, 360}, 44, palette::kGold);
 
   // The record banner beside the panel, with the new best score.
   GameObject* bestHolder = MakeRect(w, ui.finishPopup, "NewBest", Anchor::At(0.5f, 0.5f), {740, 180}, {300, 180});
+  bestHolder->AddComponent<StayOnScreen>();
   auto* ribbon = MakeImage(w, bestHolder, "NewBestRibbon", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kGold);
   ribbon->shape = eng::ImageShape::RoundedRectangle;
   ribbon->raycastTarget = false;
