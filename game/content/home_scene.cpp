@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
+#include "game/content/achievements/achievements_list.h"
 #include "game/content/animator_helpers.h"
 #include "game/content/characters/character_shop_ui.h"
 #include "game/content/decoration/decoration_panel.h"
@@ -223,18 +224,15 @@ GameSettings* BuildSettings(eng::World& w, eng::GameObject* canvas, StartManager
   return settings;
 }
 
-void BuildAchievements(eng::World& w, eng::GameObject* canvas, AchievemenManager& achievements) {
-  PanelClips clips;
-  clips.onTrigger = "achiementon";
-  clips.offTrigger = "achiementoff";
-  Panel p = MakePanel(w, canvas, "AchievementsPanel", {1200, 700}, std::move(clips));
-  MakeLocalizedLabel(w, p.box, "txtAchievementsTitle", Anchor::At(0.5f, 1), {0, -70}, {1000, 90},
+void BuildAchievements(eng::World& w, eng::GameObject* canvas, AchievemenManager& achievements, eng::UIButton& open) {
+  Panel p = MakePanel(w, canvas, "AchievementsPanel", kAchievementsPanelSize, AchievementsPanelClips());
+  MakeLocalizedLabel(w, p.box, "txtAchievementsTitle", Anchor::At(0.5f, 1), {0, -70}, {800, 90},
                      "achievements_title", 60, palette::kGold);
   OnClick(Button(w, p.box, "btnCloseAchievements", Anchor::At(0.5f, 0), {0, 70}, {360, 100}, "common_back",
                  palette::kRed),
           &achievements, &AchievemenManager::HideAchievement);
-  achievements.panel_Achi = p.holder;
   achievements.AchievementAni = p.anim;
+  BuildAchievementsList(w, *p.holder, *p.box, achievements, open);
 }
 
 // The immediate-mode picker, its shade and its receiver (a stripe under the title).
@@ -431,7 +429,7 @@ void BuildHomeScene(eng::World& w) {
   auto* achievements = managers->AddComponent<AchievemenManager>();
   achievements->StartAnimator = startPanel->anim;
   achievements->_OptionControl = options;
-  BuildAchievements(w, panels, *achievements);
+  BuildAchievements(w, panels, *achievements, *buttons.achievements);
   BuildSpecialPanel(w, panels, *home, *logo);
   BuildHomeCharacterShop(w, *panels, startBox->gameObject());
   BuildExitPanel(w, panels, *home);

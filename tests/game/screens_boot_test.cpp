@@ -77,9 +77,12 @@ TEST_F(BootFlow, TheMenuButtonReachesHomeEvenAtTimeScaleZero) {
 }
 
 TEST_F(BootFlow, TheCurtainKeepsCheckingUntilTheAchievementsAreLoaded) {
-  Achievements::isLoadDone = false;
   world->LoadSceneNow("Boot");
   ASSERT_TRUE(Until([this] { return InScene("Home"); }, 2));
+  // Home's first frame builds the list; one taken as built already leaves the flag
+  // as it is, standing in for a list still loading.
+  Achievements::isLoadDone = false;
+  world->FindObjectOfType<Achievements>()->count = 1;
   StartManager* start = StartManager::Instance.Get();
   RealSeconds(2);  // five checks come and go
   EXPECT_TRUE(start->Loading->IsInState("LoadingIdle"));
