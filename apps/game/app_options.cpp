@@ -30,8 +30,9 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 const char* AppUsage() {
   return "usage: ragdoll [--data-dir DIR] [--size WxH] [--seed N] [--safe-inset L,T,R,B]\n"
+         "               [--scene NAME] [--rooms-server HOST:PORT]\n"
          "       ragdoll --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S] [--dump FILE]\n"
-         "               [--safe-inset L,T,R,B] [--time-limit S]\n"
+         "               [--safe-inset L,T,R,B] [--time-limit S] [--scene NAME] [--rooms-server HOST:PORT]\n"
          "  both also take --web-services URL (the game's web services host) or --web-config FILE\n";
 }
 
@@ -60,6 +61,14 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       const char* v = value("--dump");
       if (!v) return std::nullopt;
       o.dumpPath = v;
+    } else if (a == "--scene") {
+      const char* v = value("--scene");
+      if (!v) return std::nullopt;
+      o.startScene = v;
+    } else if (a == "--rooms-server") {
+      const char* v = value("--rooms-server");
+      if (!v) return std::nullopt;
+      o.roomsServer = v;
     } else if (a == "--seed") {
       const char* v = value("--seed");
       if (!v) return std::nullopt;

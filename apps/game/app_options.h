@@ -14,6 +14,8 @@ struct AppOptions {
   std::string webServices;  ///< The web services' host ("http://127.0.0.1:8765"); empty keeps the default.
   std::string webConfig;    ///< A JSON file with the web services' addresses.
   double timeLimit = 300;  ///< Real seconds a headless run may take before it ends with an error.
+  std::string startScene;   ///< A scene to enter right after boot (development and tests).
+  std::string roomsServer;  ///< HOST:PORT of the duel's rooms server; the game's own when empty.
   /// Pixels of each window edge to treat as a phone's notch or rounded
   /// corner (left, top, right, bottom); the desktop has none by default.
   float safeInsetLeft = 0, safeInsetTop = 0, safeInsetRight = 0, safeInsetBottom = 0;

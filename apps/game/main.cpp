@@ -79,6 +79,21 @@ class Watchdog {
   std::thread thread_;
 };
 
+// Boot first (it makes the run-long singletons), then the asked-for scene.
+bool StartScenes(eng::World& world, const AppOptions& opt) {
+  if (!opt.roomsServer.empty() && !game::SetRoomsServer(opt.roomsServer)) {
+    std::fprintf(stderr, "--rooms-server takes HOST:PORT, not %s\n", opt.roomsServer.c_str());
+    return false;
+  }
+  if (!opt.startScene.empty() && !world.HasScene(opt.startScene)) {
+    std::fprintf(stderr, "no scene named %s\n", opt.startScene.c_str());
+    return false;
+  }
+  world.LoadSceneNow(world.SceneNameOf(0));
+  if (!opt.startScene.empty()) world.LoadSceneNow(opt.startScene);
+  return true;
+}
+
 int RunHeadless(const AppOptions& opt) {
   std::ifstream in(opt.scriptPath);
   if (!in) {
@@ -116,7 +131,7 @@ int RunHeadless(const AppOptions& opt) {
   // The runner checks its limit between frames; this catches a frame that
   // never ends.
   Watchdog watchdog(opt.timeLimit + kWatchdogGrace);
-  world.LoadSceneNow(world.SceneNameOf(0));
+  if (!StartScenes(world, opt)) return 2;
 
   std::ofstream dumpFile;
   if (!opt.dumpPath.empty()) {
@@ -178,7 +193,7 @@ int RunWindow(const AppOptions& opt) {
   SaveFailureNotice saveNotice;
   saveNotice.Watch(world.store(), &world.time.unscaledTime);
   game::InstallGame(world);
-  world.LoadSceneNow(world.SceneNameOf(0));
+  if (!StartScenes(world, opt)) return 2;
 
   eng::FramePacer pacer;
   auto last = std::chrono::steady_clock::now();

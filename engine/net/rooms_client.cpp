@@ -61,6 +61,8 @@ const char* DisconnectCauseName(DisconnectCause cause) {
 RoomsClient::RoomsClient() = default;
 
 RoomsClient::~RoomsClient() {
+  // What is queued goes out first: an abrupt disconnect would overtake it.
+  if (host_) enet_host_flush(host_);
   if (peer_) enet_peer_disconnect_now(peer_, 0);
   if (host_) enet_host_destroy(host_);
 }
@@ -148,10 +150,11 @@ void RoomsClient::Send(const Message& m, uint8_t channel) {
   if (enet_peer_send(peer_, channel, p) != 0) enet_packet_destroy(p);
 }
 
-void RoomsClient::Service() {
+void RoomsClient::Service(uint32_t waitMs) {
   if (!host_) return;
   ENetEvent e;
-  while (host_ && enet_host_service(host_, &e, 0) > 0) {
+  while (host_ && enet_host_service(host_, &e, waitMs) > 0) {
+    waitMs = 0;
     switch (e.type) {
       case ENET_EVENT_TYPE_CONNECT:
         state_ = State::Authenticating;

@@ -71,8 +71,9 @@ class RoomsClient {
   bool Connect(const RoomsSettings& settings);
   /// Says goodbye and disconnects; `disconnected` follows within about 1 s.
   void Disconnect();
-  /// Handles the traffic that came since the last call and raises its notices.
-  void Service();
+  /// Handles the traffic that came since the last call and raises its notices;
+  /// waits up to `waitMs` for the first packet when none is there.
+  void Service(uint32_t waitMs = 0);
   bool IsConnected() const;
   State state() const { return state_; }
   const char* StateName() const;

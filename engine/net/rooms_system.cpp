@@ -1,5 +1,8 @@
 #include "engine/net/rooms_system.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/core/game_object.h"
 
 namespace eng {
@@ -41,7 +44,23 @@ RoomsSystem& RoomsSystem::Of(World& world) {
   return *world.AddSystem(std::make_unique<RoomsSystem>(world));
 }
 
-void RoomsSystem::BeforeUpdate(World&) { client_.Service(); }
+void RoomsSystem::BeforeUpdate(World& world) {
+  uint32_t waitMs = 0;
+  if (world.options().headless && client_.state() != RoomsClient::State::Disconnected) {
+    using namespace std::chrono;
+    double wall = duration<double>(steady_clock::now().time_since_epoch()).count();
+    if (!paced_) {
+      paced_ = true;
+      pacedVirtualStart_ = world.time.unscaledTime;
+      pacedWallStart_ = wall;
+    }
+    double lead = (world.time.unscaledTime - pacedVirtualStart_) - (wall - pacedWallStart_);
+    if (lead > 0) waitMs = uint32_t(std::min(lead * 1000, 100.0));
+  } else {
+    paced_ = false;
+  }
+  client_.Service(waitMs);
+}
 
 void RoomsSystem::OnSceneLoaded(World&) {
   // The old scene's objects are gone with it.

@@ -35,6 +35,11 @@ class RoomsSystem : public FrameSystem {
 
   World& world_;
   RoomsClient client_;
+  // Headless runs race through virtual time; while a link is up they are held
+  // to the wall clock, so that the peer's and the network's timing still hold.
+  bool paced_ = false;
+  double pacedVirtualStart_ = 0;
+  double pacedWallStart_ = 0;
   std::map<uint32_t, Ref<NetView>> views_;
   Lifetime lifetime_;
   friend class NetView;

@@ -131,4 +131,14 @@ std::string RichTextPrefix(std::string_view s, size_t visibleCount) {
   return out;
 }
 
+std::string EscapeMarkup(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char c : utf8) {
+    out += c;
+    if (c == '<') out += "\u2060";
+  }
+  return out;
+}
+
 }  // namespace eng

@@ -24,6 +24,10 @@ RichText ParseRichText(std::string_view utf8);
 /// before and among them kept), for text that is revealed as it types.
 std::string RichTextPrefix(std::string_view utf8, size_t visibleCount);
 
+/// `utf8` made safe to show as typed: every '<' is followed by an invisible
+/// word joiner, so no part of it can form a tag. For texts from other players.
+std::string EscapeMarkup(std::string_view utf8);
+
 /// Parses a tag value: "#RRGGBB", "#RRGGBBAA" or a colour name ("black", "red", ...).
 std::optional<Color> ParseTagColor(std::string_view value);
 

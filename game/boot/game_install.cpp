@@ -6,6 +6,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/content/boot_scene.h"
+#include "game/content/duel/lobby_scene.h"
+#include "game/duel/duel_rooms.h"
+#include "game/duel/duel_state.h"
 #include "game/content/home_scene.h"
 #include "game/content/layers.h"
 #include "game/content/level_main.h"
@@ -82,10 +85,15 @@ void InstallGame(eng::World& world) {
   world.RegisterScene("Home", content::kHomeSceneIndex, content::BuildHomeScene);
   world.RegisterScene("Main", content::kMainSceneIndex, content::BuildMainScene);
   content::RegisterPlaceholderScenes(world);
+  world.RegisterScene("PvP", content::kPvPSceneIndex, content::BuildLobbyScene);
+  world.RegisterScene("Refresh", content::kRefreshSceneIndex, content::BuildRefreshScene);
 }
+
+bool SetRoomsServer(std::string_view hostAndPort) { return duel::SetServerAddress(hostAndPort); }
 
 std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World& world) {
   std::map<std::string, std::function<nlohmann::json()>> out;
+  out["duel"] = [&world] { return duel::DuelState(world); };
   out["round"] = [] {
     nlohmann::json j;
     j["playing"] = BadLogic::playing;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,9 @@ namespace game {
 
 /// Scenes, templates and per-world services. The app then loads scene 0.
 void InstallGame(eng::World& world);
+
+/// Points the duel at a rooms server "HOST:PORT"; false when it does not parse.
+bool SetRoomsServer(std::string_view hostAndPort);
 
 /// Named game state that headless dumps include under "state".
 std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World& world);

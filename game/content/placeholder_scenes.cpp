@@ -31,9 +31,7 @@ void BuildPlaceholder(eng::World& w, const std::string& name) {
 
 void RegisterPlaceholderScenes(eng::World& world) {
   const std::pair<const char*, int> scenes[] = {{"MainCustom", kMainCustomSceneIndex},
-                                                {"PvP", kPvPSceneIndex},
-                                                {"PvPMain", kPvPMainSceneIndex},
-                                                {"Refresh", kRefreshSceneIndex}};
+                                                {"PvPMain", kPvPMainSceneIndex}};
   for (auto [name, index] : scenes) {
     std::string sceneName = name;
     world.RegisterScene(sceneName, index, [sceneName](eng::World& w) { BuildPlaceholder(w, sceneName); });

@@ -107,5 +107,16 @@ TEST(TextRichText, RenderedTagColourReplacesTheLabelColour) {
   EXPECT_EQ(other, 0);
 }
 
+TEST(RichText, EscapedPeerTextShowsItsTagsAsTyped) {
+  // A nickname that tries to colour itself stays literal; the joiner is invisible.
+  const RichText rich = ParseRichText(EscapeMarkup("<color=red>Bob</color>"));
+  for (const auto& c : rich.color) EXPECT_FALSE(c.has_value());
+  std::u32string shown;
+  for (char32_t c : rich.text)
+    if (c != U'\u2060') shown += c;
+  EXPECT_EQ(shown, U"<color=red>Bob</color>");
+  EXPECT_EQ(EscapeMarkup("plain"), "plain");
+}
+
 }  // namespace
 }  // namespace eng

@@ -76,16 +76,16 @@ TEST_F(RoomsClientTest, NoticesComeInServiceOnlyAndNumbersAfterTheRows) {
   RoomsClient& a = NewClient("Ann");
   EXPECT_STREQ(a.StateName(), "ConnectedToMaster");
   std::vector<std::string> heard;
-  a.joinedLobby.Subscribe([&] { heard.push_back("lobby"); });
-  a.roomListUpdate.Subscribe([&](const std::vector<RoomEntry>& r) { heard.push_back("list " + std::to_string(r.size())); });
-  a.joinedRoom.Subscribe([&] { heard.push_back("joined " + std::to_string(a.players().size())); });
-  a.playerEntered.Subscribe([&](const RoomPlayer& p) { heard.push_back("entered " + p.nickname); });
-  a.numbersChanged.Subscribe([&] {
+  a.joinedLobby.SubscribeForWholeRun([&] { heard.push_back("lobby"); });
+  a.roomListUpdate.SubscribeForWholeRun([&](const std::vector<RoomEntry>& r) { heard.push_back("list " + std::to_string(r.size())); });
+  a.joinedRoom.SubscribeForWholeRun([&] { heard.push_back("joined " + std::to_string(a.players().size())); });
+  a.playerEntered.SubscribeForWholeRun([&](const RoomPlayer& p) { heard.push_back("entered " + p.nickname); });
+  a.numbersChanged.SubscribeForWholeRun([&] {
     std::string s = "numbers";
     for (auto& p : a.players()) s += " " + std::to_string(p.number);
     heard.push_back(s);
   });
-  a.playerPropertiesUpdate.Subscribe([&](const RoomPlayer& p, const Properties& changed) {
+  a.playerPropertiesUpdate.SubscribeForWholeRun([&](const RoomPlayer& p, const Properties& changed) {
     heard.push_back("props " + p.nickname + " " + changed[0].first);
   });
 
@@ -138,8 +138,8 @@ TEST_F(RoomsClientTest, NoticesWaitWhileTheSyncedSceneLoads) {
   a.requestSceneLoad = [&](const std::string& s) { loadsA.push_back(s); };
   b.requestSceneLoad = [&](const std::string& s) { loadsB.push_back(s); };
   std::vector<std::string> heardB;
-  b.objectSpawned.Subscribe([&](const NetObject& o) { heardB.push_back("spawned " + o.templateName); });
-  b.playerPropertiesUpdate.Subscribe([&](const RoomPlayer&, const Properties& p) { heardB.push_back("props " + p[0].first); });
+  b.objectSpawned.SubscribeForWholeRun([&](const NetObject& o) { heardB.push_back("spawned " + o.templateName); });
+  b.playerPropertiesUpdate.SubscribeForWholeRun([&](const RoomPlayer&, const Properties& p) { heardB.push_back("props " + p[0].first); });
 
   a.LoadLevel("PvPMain");
   EXPECT_EQ(loadsA, std::vector<std::string>{"PvPMain"});
@@ -163,8 +163,8 @@ TEST_F(RoomsClientTest, CallsRunLocallyAtOnceAndReachTheOtherCopy) {
   ASSERT_TRUE(Pump([&] { return b.Object(view) != nullptr; }));
   EXPECT_FALSE(b.IsMine(view));
   int localRuns = 0, remoteRuns = 0;
-  a.rpc.Subscribe([&](int32_t, uint32_t, const std::string&) { ++localRuns; });
-  b.rpc.Subscribe([&](int32_t sender, uint32_t v, const std::string& name) {
+  a.rpc.SubscribeForWholeRun([&](int32_t, uint32_t, const std::string&) { ++localRuns; });
+  b.rpc.SubscribeForWholeRun([&](int32_t sender, uint32_t v, const std::string& name) {
     if (sender != a.localActor()) return;
     EXPECT_EQ(v, view);
     EXPECT_EQ(name, "SetKineMatic");
@@ -179,7 +179,7 @@ TEST_F(RoomsClientTest, CallsRunLocallyAtOnceAndReachTheOtherCopy) {
   EXPECT_EQ(localRuns, 1);
   // States reach the mirror stamped with the server's clock.
   std::vector<StateRelayed> states;
-  b.stateReceived.Subscribe([&](const StateRelayed& s) { states.push_back(s); });
+  b.stateReceived.SubscribeForWholeRun([&](const StateRelayed& s) { states.push_back(s); });
   a.SendState(view, {{3, 4, 0, 0, 0, 0}});
   ASSERT_TRUE(Pump([&] { return !states.empty(); }));
   EXPECT_EQ(states[0].bodies[0].x, 3);
@@ -192,13 +192,13 @@ TEST_F(RoomsClientTest, DepartureKeepsTheEntryReadableAndHandsOverTheMaster) {
   a.SetLocalProperties({{"IsPlayerReadyPVP", true}});
   ASSERT_TRUE(Pump([&] { return b.Player(a.localActor())->GetBool("IsPlayerReadyPVP"); }));
   std::vector<std::string> heard;
-  b.playerLeft.Subscribe([&](RoomPlayer& p) {
+  b.playerLeft.SubscribeForWholeRun([&](RoomPlayer& p) {
     heard.push_back("left " + p.nickname + (p.GetBool("IsPlayerReadyPVP") ? " ready" : "") + " of " +
                     std::to_string(b.players().size()));
   });
-  b.masterSwitched.Subscribe([&](const RoomPlayer& p) { heard.push_back("master " + p.nickname); });
+  b.masterSwitched.SubscribeForWholeRun([&](const RoomPlayer& p) { heard.push_back("master " + p.nickname); });
   int aLeft = 0;
-  a.leftRoom.Subscribe([&] { ++aLeft; });
+  a.leftRoom.SubscribeForWholeRun([&] { ++aLeft; });
   a.LeaveRoom();
   ASSERT_TRUE(Pump([&] { return heard.size() == 2 && aLeft == 1; }));
   EXPECT_EQ(heard, (std::vector<std::string>{"left Ann ready of 1", "master Bob"}));
@@ -209,9 +209,9 @@ TEST_F(RoomsClientTest, DepartureKeepsTheEntryReadableAndHandsOverTheMaster) {
 TEST_F(RoomsClientTest, DisconnectEndsInBoundedTime) {
   RoomsClient& a = InRoom("Ann", true);
   std::vector<DisconnectCause> causes;
-  a.disconnected.Subscribe([&](DisconnectCause c) { causes.push_back(c); });
+  a.disconnected.SubscribeForWholeRun([&](DisconnectCause c) { causes.push_back(c); });
   int left = 0;
-  a.leftRoom.Subscribe([&] { ++left; });
+  a.leftRoom.SubscribeForWholeRun([&] { ++left; });
   // The server hangs: the goodbye is never answered, the cap ends it.
   serverFrozen_ = true;
   auto start = std::chrono::steady_clock::now();
@@ -230,7 +230,7 @@ TEST_F(RoomsClientTest, DisconnectEndsInBoundedTime) {
 TEST_F(RoomsClientTest, AStoppedServerEndsTheConnection) {
   RoomsClient& a = InRoom("Ann", true);
   std::vector<DisconnectCause> causes;
-  a.disconnected.Subscribe([&](DisconnectCause c) { causes.push_back(c); });
+  a.disconnected.SubscribeForWholeRun([&](DisconnectCause c) { causes.push_back(c); });
   server_.reset();
   ASSERT_TRUE(Pump([&] { return !causes.empty(); }, 20000));
   EXPECT_EQ(causes[0], DisconnectCause::Timeout);
@@ -239,7 +239,7 @@ TEST_F(RoomsClientTest, AStoppedServerEndsTheConnection) {
 TEST_F(RoomsClientTest, AHungServerIsATimeout) {
   RoomsClient& a = InRoom("Ann", true);
   std::vector<DisconnectCause> causes;
-  a.disconnected.Subscribe([&](DisconnectCause c) { causes.push_back(c); });
+  a.disconnected.SubscribeForWholeRun([&](DisconnectCause c) { causes.push_back(c); });
   serverFrozen_ = true;
   ASSERT_TRUE(Pump([&] { return !causes.empty(); }, 20000));
   EXPECT_EQ(causes[0], DisconnectCause::Timeout);

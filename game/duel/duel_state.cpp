@@ -1,0 +1,64 @@
+#include "game/duel/duel_state.h"
+
+#include "engine/core/game_object.h"
+#include "engine/net/rooms_system.h"
+#include "engine/ui/ui.h"
+#include "game/duel/duel_rooms.h"
+#include "game/duel/lobby_main_panel.h"
+#include "game/duel/player_list_entry.h"
+#include "game/duel/room_list_entry.h"
+#include "game/duel/stickman_config.h"
+
+namespace duel {
+
+namespace {
+std::string ColourName(const eng::Color& c) {
+  auto byte = [](float v) { return std::to_string(int(v * 255 + 0.5f)); };
+  return byte(c.r) + "," + byte(c.g) + "," + byte(c.b);
+}
+}  // namespace
+
+nlohmann::json DuelState(eng::World& world) {
+  nlohmann::json j;
+  // Only a world that has used the rooms service has any duel state.
+  auto* system = world.GetSystem<eng::RoomsSystem>();
+  if (!system) return j;
+  eng::RoomsClient& rooms = system->client();
+  j["connection"] = rooms.StateName();
+  j["nickname"] = rooms.nickname();
+  if (rooms.InRoom()) {
+    j["room"] = rooms.roomName();
+    j["open"] = rooms.roomOpen();
+    j["visible"] = rooms.roomVisible();
+    j["master"] = rooms.IsMaster();
+    nlohmann::json players = nlohmann::json::array();
+    for (const eng::RoomPlayer& p : rooms.players())
+      players.push_back({{"nickname", p.nickname},
+                         {"number", p.number},
+                         {"local", p.isLocal},
+                         {"ready", p.GetBool(std::string(StickmanConfig::IsPlayerReadyPVP))}});
+    j["players"] = players;
+  }
+  if (LobbyMainPanel* lobby = LobbyMainPanel::Instance.Get()) {
+    nlohmann::json l;
+    l["panel"] = lobby->ActivePanel();
+    l["startButton"] = lobby->StartGameButton && lobby->StartGameButton->gameObject().activeInHierarchy();
+    l["cover"] = lobby->MoreBlack && lobby->MoreBlack->activeSelf();
+    l["createGuard"] = lobby->isClickCreateRoom;
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto& [name, row] : lobby->roomListEntries)
+      if (auto* r = row.Get()) rows.push_back(r->roomName + " " + (r->RoomPlayersText ? r->RoomPlayersText->text : ""));
+    l["roomRows"] = rows;
+    nlohmann::json playerRows = nlohmann::json::array();
+    for (auto& [actor, row] : lobby->playerListEntries)
+      if (auto* r = row.Get())
+        playerRows.push_back({{"name", r->PlayerNameText ? r->PlayerNameText->text : ""},
+                              {"readyMark", r->ReadyMarkShown()},
+                              {"colour", r->PlayerNameText ? ColourName(r->PlayerNameText->color) : ""}});
+    l["playerRows"] = playerRows;
+    j["lobby"] = l;
+  }
+  return j;
+}
+
+}  // namespace duel
