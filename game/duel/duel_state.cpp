@@ -1,5 +1,7 @@
 #include "game/duel/duel_state.h"
 
+#include <variant>
+
 #include "engine/core/game_object.h"
 #include "engine/net/rooms_system.h"
 #include "engine/ui/ui.h"
@@ -15,6 +17,12 @@ namespace {
 std::string ColourName(const eng::Color& c) {
   auto byte = [](float v) { return std::to_string(int(v * 255 + 0.5f)); };
   return byte(c.r) + "," + byte(c.g) + "," + byte(c.b);
+}
+
+nlohmann::json PropsJson(const eng::rooms::Properties& props) {
+  nlohmann::json j = nlohmann::json::object();
+  for (const auto& [key, value] : props) std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+  return j;
 }
 }  // namespace
 
@@ -36,7 +44,8 @@ nlohmann::json DuelState(eng::World& world) {
       players.push_back({{"nickname", p.nickname},
                          {"number", p.number},
                          {"local", p.isLocal},
-                         {"ready", p.GetBool(std::string(StickmanConfig::IsPlayerReadyPVP))}});
+                         {"ready", p.GetBool(std::string(StickmanConfig::IsPlayerReadyPVP))},
+                         {"props", PropsJson(p.props)}});
     j["players"] = players;
   }
   if (LobbyMainPanel* lobby = LobbyMainPanel::Instance.Get()) {

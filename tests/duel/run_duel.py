@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
 """Plays one duel scenario: a rooms server on a free loopback port and one
 headless game per script in the scenario folder (a.script, b.script, ...),
-each with its own data folder, started in name order. Every script asserts
-with `expect`/`wait-until`; the run passes when every game exits 0. It runs
-twice and the duel state of every dump must be the same both times."""
+each with its own data folder. Every script asserts with `expect`/`wait-until`;
+the run passes when every game exits 0. It runs twice and the duel state of
+every dump must be the same both times.
+
+Games meet on observable state only, never on elapsed time:
+- `# after: NAME N` in a script starts that game once game NAME has written
+  N dumps (a game without it starts at once);
+- `# stays` marks a game that keeps its room until the others are through:
+  it ends on `wait-until /state/duel/connection == Disconnected`, and the
+  harness stops the server once every game without the mark has exited."""
 import json
 import os
 import subprocess
@@ -15,12 +22,15 @@ TIMEOUT_S = 90
 
 
 def start_server(server, knobs):
+    # Its log goes to a file: an unread pipe would block a server that logs a lot.
+    log = tempfile.TemporaryFile(mode="w+")
     p = subprocess.Popen([server, "--port", "0", "--test-knobs", "--peer-timeout-ms", "1500"] + knobs,
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                         stdout=subprocess.PIPE, stderr=log, text=True)
     line = p.stdout.readline()
     if "listening on" not in line:
         p.kill()
-        raise SystemExit("the rooms server did not start: " + line + p.stderr.read())
+        log.seek(0)
+        raise SystemExit("the rooms server did not start: " + line + log.read())
     return p, line.strip().rsplit(" ", 1)[1]
 
 
@@ -34,7 +44,28 @@ def stable(dump_line):
     for k in ("roomRows", "playerRows"):
         lobby.pop(k, None)
     duel["lobby"] = lobby
+    # So are the players' properties: the scripts wait for the ones they need.
+    duel["players"] = [{k: v for k, v in p.items() if k != "props"} for p in duel.get("players") or []]
     return {"scene": d.get("scene"), "duel": duel, "keys": {k: keys.get(k) for k in ("PlayerName", "COIN")}}
+
+
+def directives(path):
+    after, stays = None, False
+    for line in open(path):
+        line = line.strip()
+        if line.startswith("# after:"):
+            name, count = line[len("# after:"):].split()
+            after = (name, int(count))
+        elif line == "# stays":
+            stays = True
+    return after, stays
+
+
+def dump_count(path):
+    if not os.path.exists(path):
+        return 0
+    with open(path) as f:
+        return sum(1 for line in f if line.endswith("\n"))
 
 
 def play(game, server, folder):
@@ -45,41 +76,68 @@ def play(game, server, folder):
         knobs = open(knob_file).read().split()
     srv, address = start_server(server, knobs)
     tmp = tempfile.mkdtemp()
-    games = []
+    pending = {}
+    for s in scripts:
+        name = s[:-len(".script")]
+        after, stays = directives(os.path.join(folder, s))
+        pending[name] = {"script": os.path.join(folder, s), "after": after, "stays": stays,
+                         "dump": os.path.join(tmp, name + ".jsonl")}
+    running, done, failures = {}, {}, []
+    deadline = time.time() + TIMEOUT_S
+    server_stopped = False
     try:
-        for s in scripts:
-            name = s[:-len(".script")]
-            data = os.path.join(tmp, name)
-            os.makedirs(data)
-            dump = os.path.join(tmp, name + ".jsonl")
-            cmd = [game, "--headless", "--script", os.path.join(folder, s), "--scene", "PvP", "--rooms-server",
-                   address, "--data-dir", data, "--dump", dump, "--seed", "7"]
-            games.append((name, subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True),
-                          dump))
-            time.sleep(0.3)
-        deadline = time.time() + TIMEOUT_S
-        results, failures = {}, []
-        for name, p, dump in games:
-            try:
-                out, _ = p.communicate(timeout=max(1, deadline - time.time()))
-            except subprocess.TimeoutExpired:
-                p.kill()
-                out, _ = p.communicate()
-                failures.append(f"{name} did not finish in {TIMEOUT_S} s:\n{out}")
-                continue
-            if p.returncode != 0:
-                failures.append(f"{name} failed ({p.returncode}):\n{out}")
-                continue
-            results[name] = [stable(l) for l in open(dump)]
+        while pending or running:
+            if time.time() > deadline:
+                failures.append(f"not through in {TIMEOUT_S} s: running {sorted(running)}, "
+                                f"never started {sorted(pending)}")
+                break
+            for name in sorted(pending):
+                g = pending[name]
+                if g["after"]:
+                    other, count = g["after"]
+                    if other not in pending and other not in running and other not in done:
+                        raise SystemExit(f"{name} waits for a game {other} that the scenario lacks")
+                    if dump_count(pending.get(other, running.get(other, done.get(other)))["dump"]) < count:
+                        continue
+                data = os.path.join(tmp, name)
+                os.makedirs(data)
+                cmd = [game, "--headless", "--script", g["script"], "--scene", "PvP", "--rooms-server", address,
+                       "--data-dir", data, "--dump", g["dump"], "--seed", "7"]
+                # A file, not a pipe: a chatty game must never block on a full pipe.
+                g["log"] = os.path.join(tmp, name + ".log")
+                with open(g["log"], "w") as log:
+                    g["proc"] = subprocess.Popen(cmd, stdout=log, stderr=subprocess.STDOUT)
+                running[name] = pending.pop(name)
+            for name in sorted(running):
+                g = running[name]
+                if g["proc"].poll() is None:
+                    continue
+                out = open(g["log"]).read()
+                if g["proc"].returncode != 0:
+                    failures.append(f"{name} failed ({g['proc'].returncode}):\n{out}")
+                done[name] = running.pop(name)
+            if failures:
+                break
+            # Only the games that keep their rooms are left: let them go.
+            if not server_stopped and not pending and running and all(g["stays"] for g in running.values()):
+                srv.terminate()
+                srv.wait(timeout=5)
+                server_stopped = True
+            time.sleep(0.05)
         if failures:
+            for name, g in running.items():
+                g["proc"].kill()
+                g["proc"].wait()
+                failures.append(f"{name} was still running:\n{open(g['log']).read()}")
             raise SystemExit("\n".join(failures))
-        return results
+        return {name: [stable(l) for l in open(g["dump"])] for name, g in done.items()}
     finally:
-        for _, p, _ in games:
-            if p.poll() is None:
-                p.kill()
-        srv.terminate()
-        srv.wait(timeout=5)
+        for g in running.values():
+            if g["proc"].poll() is None:
+                g["proc"].kill()
+        if not server_stopped:
+            srv.terminate()
+            srv.wait(timeout=5)
 
 
 def main():
