@@ -77,13 +77,18 @@ void RoomsSystem::Track(NetView* view) { views_[view->viewId] = Ref<NetView>(vie
 
 GameObject* RoomsSystem::Build(const NetObject& o) {
   if (!world_.HasTemplate(o.templateName)) return nullptr;
-  GameObject* obj = world_.Instantiate(o.templateName, {o.position.x, o.position.y}, o.rotation);
-  if (!obj) return nullptr;
-  NetView* view = obj->GetComponent<NetView>();
-  if (!view) view = obj->AddComponent<NetView>();
-  view->viewId = o.view;
-  view->ownerActor = o.owner;
-  view->scope = o.scope;
+  // The view is filled in before any hook, so a component's OnCreate already
+  // knows whose copy it is.
+  NetView* view = nullptr;
+  GameObject* obj = world_.Instantiate(o.templateName, {o.position.x, o.position.y}, o.rotation, nullptr,
+                                       [&view, &o](GameObject& root) {
+                                         view = root.GetComponent<NetView>();
+                                         if (!view) view = root.AddComponent<NetView>();
+                                         view->viewId = o.view;
+                                         view->ownerActor = o.owner;
+                                         view->scope = o.scope;
+                                       });
+  if (!obj || !view) return nullptr;
   Track(view);
   return obj;
 }

@@ -46,7 +46,8 @@ def stable(dump_line):
     duel["lobby"] = lobby
     # So are the players' properties: the scripts wait for the ones they need.
     duel["players"] = [{k: v for k, v in p.items() if k != "props"} for p in duel.get("players") or []]
-    return {"scene": d.get("scene"), "duel": duel, "keys": {k: keys.get(k) for k in ("PlayerName", "COIN")}}
+    return {"scene": d.get("scene"), "duel": duel,
+            "keys": {k: keys.get(k) for k in ("PlayerName", "COIN", "statwInL", "winnerPVP")}}
 
 
 def directives(path):
@@ -59,6 +60,28 @@ def directives(path):
         elif line == "# stays":
             stays = True
     return after, stays
+
+
+def check_agreement(folder, last_dumps):
+    """The scenario's `checks` file, one per line, on the games' last dumps:
+    `same KEY` (every game stored the same), `differ KEY` (no two alike),
+    `sum KEY N` (the stored ints add up to N)."""
+    path = os.path.join(folder, "checks")
+    if not os.path.exists(path):
+        return []
+    errors = []
+    for line in open(path):
+        words = line.split()
+        if not words or words[0].startswith("#"):
+            continue
+        values = {name: (d.get("keys") or {}).get(words[1]) for name, d in last_dumps.items()}
+        if words[0] == "same" and len(set(map(json.dumps, values.values()))) != 1:
+            errors.append(f"{words[1]} differs between the games: {values}")
+        elif words[0] == "differ" and len(set(map(json.dumps, values.values()))) != len(values):
+            errors.append(f"{words[1]} is alike in two games: {values}")
+        elif words[0] == "sum" and sum(v or 0 for v in values.values()) != int(words[2]):
+            errors.append(f"{words[1]} does not add up to {words[2]}: {values}")
+    return errors
 
 
 def dump_count(path):
@@ -130,6 +153,14 @@ def play(game, server, folder):
                 g["proc"].wait()
                 failures.append(f"{name} was still running:\n{open(g['log']).read()}")
             raise SystemExit("\n".join(failures))
+        last = {}
+        for name, g in done.items():
+            lines = open(g["dump"]).read().splitlines()
+            if lines:
+                last[name] = json.loads(lines[-1])
+        errors = check_agreement(folder, last)
+        if errors:
+            raise SystemExit("\n".join(errors))
         return {name: [stable(l) for l in open(g["dump"])] for name, g in done.items()}
     finally:
         for g in running.values():
