@@ -17,7 +17,11 @@
 #include "game/content/scenes.h"
 #include "game/dialogues/dialogue_runner.h"
 #include "engine/physics/wheel_joint2d.h"
+#include "game/play/effects/create_object_pooling.h"
+#include "game/play/hazards/pooled_turret.h"
 #include "game/play/player_control_manager.h"
+#include "game/play/props/props_position_manager.h"
+#include "game/play/props/props_select_manager.h"
 #include "game/play/vehicles/vehicles_movement.h"
 #include "game/play/vehicles/wheel_script.h"
 #include "game/play/ragdoll/player_movement.h"
@@ -173,6 +177,22 @@ std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World
     j["options"] = runner->optionLabels();
     j["continue"] = runner->continueShown();
     j["focus"] = runner->focused();
+    return j;
+  };
+  out["props"] = [w = &world] {
+    // The placed props by spot, and the projectiles their turrets have out.
+    nlohmann::json j;
+    j["placed"] = nlohmann::json::object();
+    for (int k = 0; k < PropsPositionManager::kChoosableSpots; ++k)
+      if (auto* placed = w->Find("thisPos" + std::to_string(k)))
+        j["placed"][std::to_string(k)] = placed->parent() ? placed->parent()->name : "";
+    int shots = 0;
+    for (auto* turret : w->FindObjectsOfType<PooledTurret>())
+      if (auto* pool = turret->bullets.Get(); pool && !turret->inMap)
+        for (auto& copy : pool->objectsPool) shots += copy && copy->activeSelf();
+    j["shotsOut"] = shots;
+    if (auto* gui = GUIManager::Instance.Get())
+      if (auto* shop = gui->propsleSelect.Get()) j["shop"] = AnimatorState(shop->anim);
     return j;
   };
   out["saved"] = [] { return GameStateDump(); };

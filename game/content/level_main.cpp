@@ -14,6 +14,7 @@
 #include "game/content/maps/map_preview_ui.h"
 #include "game/content/missions/mission_banner.h"
 #include "game/content/panel_animations.h"
+#include "game/content/props/props_shop_ui.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/round_tuning.h"
 #include "game/content/round_scoring.h"
@@ -159,12 +160,6 @@ void BuildMainScene(eng::World& w) {
   std::vector<PoseType> poses = BuildPoses(w);
   auto* transPlay = w.CreateObject("transPlay");
   transPlay->localPosition = kPoses[0].posStart;
-  auto* hint = w.CreateObject("ObjectParentObj");
-  hint->localPosition = {1.5f, 3.2f};
-  auto* hintLook = hint->AddComponent<eng::ShapeRenderer>();
-  hintLook->shape = eng::ShapeRenderer::Shape::Circle;
-  hintLook->size = {0.5f, 0.5f};
-  hintLook->color = eng::Color(1, 1, 1, 0.6f);
   eng::ShapeRenderer* finishTint = BuildFinishTint(w);
 
   // --- the round's UI ----------------------------------------------------------
@@ -172,11 +167,13 @@ void BuildMainScene(eng::World& w) {
   // Drawing order: the launch menu and the preview buttons lie under the end
   // panel's dim, then come the mission banner and the booster panels, the
   // labels that stay on screen, and the panels that cover everything before.
+  BuildPropsMarkers(w, *canvas);  // under everything: a panel over a marker takes the tap
   LaunchUI launch = BuildLaunchUI(w, *canvas);
   CameraEffectBeforeGame* preview = BuildMapPreview(w, *canvas, launch.startAnimator, launch.boosterAnimator);
   eng::UIImage* dim = BuildFinishDim(w, *canvas);
   BuildLaunchPanels(w, *canvas, launch);
   BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
+  PropsSelectManager* props = BuildPropsShop(w, *canvas, preview->DoneAnimator.Get());
   HudUI hud = BuildHud(w, *canvas);
   BuildLevelCharacterShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   coinTarget->counter = hud.coinBox->GetComponent<eng::UIRect>();
@@ -195,7 +192,7 @@ void BuildMainScene(eng::World& w) {
   missionControl->missionMan = BuildMissionBanner(w, *launch.missionObj, kMissionBannerAtEnd);
   auto* booster = launch.boosterObj->AddComponent<BoosterManager>();
   WireBoosters(*booster, launch, hud.notiAnimator);
-  auto* props = w.CreateObject("PropsSelectManager")->AddComponent<PropsSelectManager>();
+  BuildPropsPools(w);
 
   auto* score = w.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
   BuildRoundScoring(w);  // the effect pools and the score rows

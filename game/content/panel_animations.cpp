@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/ui_image.h"
+#include "game/content/ui_kit.h"
 
 namespace content {
 
@@ -110,6 +111,24 @@ eng::Animator* AddBurstAnimator(eng::GameObject& burst, float length) {
   c.AddState("Done", 0);
   c.AddTransition("Burst", "Done").AtExitTime();
   return AttachUnscaledAnimator(burst, std::move(c));
+}
+
+eng::Animator* AddLockBadgeAnimator(eng::UIImage& lock) {
+  eng::Ref<eng::UIImage> image(&lock);
+  eng::AnimatorController c;
+  c.AddBool("lockon", false);
+  c.AddState("LockIdle", 0).SetPose([image](float, float) {
+    if (auto* i = image.Get()) i->color = kLockBadgeIdle;
+  });
+  c.AddState("LockOn", 0).SetPose([image](float, float) {
+    if (auto* i = image.Get()) i->color = palette::kGold;
+  });
+  c.AddAnyStateTransition("LockOn").WhenBool("lockon", true);
+  c.AddAnyStateTransition("LockIdle").WhenBool("lockon", false);
+  auto* a = lock.gameObject().AddComponent<eng::Animator>();
+  a->SetController(std::move(c));
+  a->updateMode = eng::TimeMode::Unscaled;
+  return a;
 }
 
 }  // namespace content

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/core/math.h"
 
 namespace eng {
 class Animator;
 class GameObject;
+class UIImage;
 }  // namespace eng
 
 namespace content {
@@ -53,5 +55,10 @@ eng::Animator* AddIdleIndicatorAnimator(eng::GameObject& indicator);
 /// A one-shot burst: each time the object is switched on its clip plays for
 /// `length` seconds and ends with "AAADisablethis".
 eng::Animator* AddBurstAnimator(eng::GameObject& burst, float length);
+
+/// A shop entry's lock badge: with the bool "lockon" it glows gold (the
+/// wallet can buy the entry), without it, grey.
+inline constexpr eng::Color kLockBadgeIdle{0.55f, 0.55f, 0.60f, 1};
+eng::Animator* AddLockBadgeAnimator(eng::UIImage& lock);
 
 }  // namespace content

@@ -184,8 +184,9 @@ void PlayerControlManager::SpawnVehicle() {
 void PlayerControlManager::RestartProps() {
   // Placed rocket and cannon props restart (component off and on) for the new
   // player; they are looked up here, when the spawn needs them.
+  // Every rocket prop, as for cannons: a map may hold several.
   if (BadLogic::isHaveRocket)
-    if (auto* tower = world().FindWithTag("RocketTower"))
+    for (auto* tower : world().FindGameObjectsWithTag("RocketTower"))
       if (auto* rocket = tower->GetComponent<RocketPropControl>()) {
         rocket->SetEnabled(false);
         rocket->SetEnabled(true);

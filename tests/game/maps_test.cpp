@@ -64,6 +64,7 @@ TEST_F(MapsWorld, TheBonusFlagGivesOneBonusMapThenTheChosenMapAgain) {
   std::string bonus = MapName();
   EXPECT_TRUE(bonus == "BonusMap0(Clone)" || bonus == "BonusMap1(Clone)") << bonus;
   EXPECT_FALSE(BadLogic::isUsedUnlockMap);
+  EXPECT_EQ(preview().ZoomTxt->text, TranslatePhrase("View"));  // no prop spots on a bonus map
   world->LoadSceneNow("Main");
   Frames(1);
   EXPECT_EQ(MapName(), "Map2(Clone)");
@@ -81,7 +82,7 @@ TEST_F(MapsWorld, MapZeroKeepsTheWallTheScenariosCrashInto) {
 TEST_F(MapsWorld, ThePreviewRunsInRealTimeAndBringsTheControlsBack) {
   StartLevel();
   CameraEffectBeforeGame& p = preview();
-  EXPECT_EQ(p.ZoomTxt->text, TranslatePhrase("View"));
+  EXPECT_EQ(p.ZoomTxt->text, TranslatePhrase("PropsBtn"));  // map 0 has prop spots
   EXPECT_TRUE(p.btnZoomOut->activeSelf());
   world->time.timeScale = 0;  // paused: the waits are in real time
   p.StartZoomOut();

@@ -19,6 +19,11 @@ eng::GameObject* AddArrowRain(eng::World& world, eng::GameObject* parent, eng::V
 eng::GameObject* AddCannonTurret(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
 eng::GameObject* AddRocketTurret(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
 eng::GameObject* AddBulletTurret(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
+// A cannon or rocket launcher placed as a prop: aimed at the head from its
+// start, tagged "CanonTower" / "RocketTower" for the round driver's restart,
+// and outside the map's retargeters.
+eng::GameObject* AddCannonProp(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
+eng::GameObject* AddRocketProp(eng::World& world, eng::GameObject* parent, eng::Vec2 position, float facing);
 
 // Explosives and meteors. A TNT box is centred on `position`; a wall stands
 // on `position` (its bottom centre), `height` boxes tall; a meteor shower's

@@ -79,6 +79,37 @@ eng::GameObject* AddHead(eng::World& w, eng::GameObject& root, const char* tag, 
   return head;
 }
 
+// A cannon's or launcher's object tree: a map turret (`tag` is its zone's)
+// or a placed prop (`tag` is the prop's tower tag, which the round driver
+// restarts at each spawn).
+void BuildCannon(eng::World& w, eng::GameObject& root, eng::Vec2 p, float facing, bool inMap, const char* tag) {
+  root.localPosition = p;
+  AddBase(w, root);
+  auto* head = AddHead(w, root, tag, facing, {1.6f, 0.55f}, kDark);
+  Look(*Marker(w, *head, "Muzzle", {1.6f, 0}), eng::ShapeRenderer::Shape::Box, {0.2f, 0.7f}, {}, kDark, kBarrelOrder);
+  eng::GameObject* check = Marker(w, *head, "pointCheck", {0, 0});
+  eng::GameObject* tip = Marker(w, *head, "WeaponTip", {2.1f, 0});
+  AddZone(*head, kCanonZoneRadius);
+  auto* control = head->AddComponent<CanonPropControl>();
+  control->inMap = inMap;
+  control->bullet = kCanonBallTemplate;
+  control->pointCheck = check;
+  control->WeaponTip = tip;
+}
+
+void BuildRocketLauncher(eng::World& w, eng::GameObject& root, eng::Vec2 p, float facing, bool inMap,
+                         const char* tag) {
+  root.localPosition = p;
+  AddBase(w, root);
+  auto* head = AddHead(w, root, tag, facing, {1.4f, 0.45f}, eng::Color(0.3f, 0.42f, 0.25f, 1));
+  eng::GameObject* check = Marker(w, *head, "pointCheck", {1.9f, 0});
+  AddZone(*head, kRocketZoneRadius);
+  auto* control = head->AddComponent<RocketPropControl>();
+  control->inMap = inMap;
+  control->bullet = kRocketTemplate;
+  control->pointCheck = check;
+}
+
 }  // namespace
 
 eng::GameObject* AddArrowTurret(eng::World& w, eng::GameObject* parent, eng::Vec2 p, float facing) {
@@ -118,36 +149,27 @@ eng::GameObject* AddArrowRain(eng::World& w, eng::GameObject* parent, eng::Vec2 
 eng::GameObject* AddCannonTurret(eng::World& w, eng::GameObject* parent, eng::Vec2 p, float facing) {
   RegisterTurretTemplates(w);
   eng::GameObject* under = RetargetRoot<RetargetCanon>(w, parent);
-  return w.Build("CannonTurret", [&](eng::GameObject& root) {
-    root.localPosition = p;
-    AddBase(w, root);
-    auto* head = AddHead(w, root, "canontrig", facing, {1.6f, 0.55f}, kDark);
-    Look(*Marker(w, *head, "Muzzle", {1.6f, 0}), eng::ShapeRenderer::Shape::Box, {0.2f, 0.7f}, {}, kDark, kBarrelOrder);
-    eng::GameObject* check = Marker(w, *head, "pointCheck", {0, 0});
-    eng::GameObject* tip = Marker(w, *head, "WeaponTip", {2.1f, 0});
-    AddZone(*head, kCanonZoneRadius);
-    auto* control = head->AddComponent<CanonPropControl>();
-    control->inMap = true;
-    control->bullet = kCanonBallTemplate;
-    control->pointCheck = check;
-    control->WeaponTip = tip;
-  }, under);
+  return w.Build("CannonTurret", [&](eng::GameObject& root) { BuildCannon(w, root, p, facing, true, "canontrig"); },
+                 under);
 }
 
 eng::GameObject* AddRocketTurret(eng::World& w, eng::GameObject* parent, eng::Vec2 p, float facing) {
   RegisterTurretTemplates(w);
   eng::GameObject* under = RetargetRoot<Retarget>(w, parent);
-  return w.Build("RocketTurret", [&](eng::GameObject& root) {
-    root.localPosition = p;
-    AddBase(w, root);
-    auto* head = AddHead(w, root, "rockettrig", facing, {1.4f, 0.45f}, eng::Color(0.3f, 0.42f, 0.25f, 1));
-    eng::GameObject* check = Marker(w, *head, "pointCheck", {1.9f, 0});
-    AddZone(*head, kRocketZoneRadius);
-    auto* control = head->AddComponent<RocketPropControl>();
-    control->inMap = true;
-    control->bullet = kRocketTemplate;
-    control->pointCheck = check;
-  }, under);
+  return w.Build("RocketTurret", [&](eng::GameObject& root) { BuildRocketLauncher(w, root, p, facing, true, "rockettrig"); },
+                 under);
+}
+
+eng::GameObject* AddCannonProp(eng::World& w, eng::GameObject* parent, eng::Vec2 p, float facing) {
+  RegisterTurretTemplates(w);
+  return w.Build("CannonProp", [&](eng::GameObject& root) { BuildCannon(w, root, p, facing, false, "CanonTower"); },
+                 parent);
+}
+
+eng::GameObject* AddRocketProp(eng::World& w, eng::GameObject* parent, eng::Vec2 p, float facing) {
+  RegisterTurretTemplates(w);
+  return w.Build("RocketProp", [&](eng::GameObject& root) { BuildRocketLauncher(w, root, p, facing, false, "RocketTower"); },
+                 parent);
 }
 
 eng::GameObject* AddBulletTurret(eng::World& w, eng::GameObject* parent, eng::Vec2 p, float facing) {

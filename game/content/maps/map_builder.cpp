@@ -10,6 +10,7 @@
 #include "game/content/pickups/pickup_templates.h"
 #include "game/play/maps/map_config_script.h"
 #include "game/play/maps/saw_position.h"
+#include "game/play/props/props_position_manager.h"
 
 namespace content {
 
@@ -87,7 +88,7 @@ void AddPlatform(eng::World& w, eng::GameObject* parent, const PlatformSpec& p, 
   grass->color = kPlatformTop;
 }
 
-void BuildMapFromLayout(eng::World& w, eng::GameObject& root, const MapLayout& layout) {
+void BuildMapFromLayout(eng::World& w, eng::GameObject& root, const MapLayout& layout, bool bonusMap) {
   int i = 0;
   for (const PlatformSpec& p : layout.platforms) AddPlatform(w, &root, p, "Platform" + std::to_string(i++), kPlatform);
   i = 0;
@@ -108,6 +109,18 @@ void BuildMapFromLayout(eng::World& w, eng::GameObject& root, const MapLayout& l
   spots->tag = "formaps";
   auto* center = w.CreateObject("Center", spots);
   center->localPosition = layout.center;
+  auto* props = spots->AddComponent<PropsPositionManager>();
+  props->isHaveProps = !layout.propSpots.empty();
+  // Any prop may be a cannon or a rocket launcher.
+  props->isHaveCanon = props->isHaveRocket = props->isHaveProps;
+  props->isBonusMap = bonusMap;
+  props->PropsPrefabs = kPropMarkerTemplate;
+  i = 0;
+  for (eng::Vec2 at : layout.propSpots) {
+    auto* spot = w.CreateObject("PropSpot" + std::to_string(i++), spots);
+    spot->localPosition = at;
+    props->listPosition.emplace_back(spot);
+  }
   auto* config = root.AddComponent<MapConfigScript>();
   config->_Center = center;
   config->_zoomValue = layout.zoom;
@@ -115,11 +128,11 @@ void BuildMapFromLayout(eng::World& w, eng::GameObject& root, const MapLayout& l
 
 void RegisterMapTemplates(eng::World& w) {
   RegisterPickupTemplates(w);
-  for (auto maps : {NormalMaps(), BonusMapLayouts()})
-    for (const MapLayout& layout : maps) {
+  for (bool bonus : {false, true})
+    for (const MapLayout& layout : bonus ? BonusMapLayouts() : NormalMaps()) {
       if (w.HasTemplate(layout.name)) continue;
       w.RegisterTemplate(std::string(layout.name),
-                         [&w, &layout](eng::GameObject& root) { BuildMapFromLayout(w, root, layout); });
+                         [&w, &layout, bonus](eng::GameObject& root) { BuildMapFromLayout(w, root, layout, bonus); });
     }
 }
 

@@ -17,9 +17,13 @@ namespace content {
 void AddPlatform(eng::World& world, eng::GameObject* parent, const PlatformSpec& p, const std::string& name,
                  eng::Color color);
 
+/// The template of a prop spot's tap marker (the level registers it).
+inline constexpr const char* kPropMarkerTemplate = "PropMarker";
+
 /// Fills `root` with the layout: platforms, walls, hazards, the "formaps"
-/// object whose first child is the preview centre, and the map's config.
-void BuildMapFromLayout(eng::World& world, eng::GameObject& root, const MapLayout& layout);
+/// object (first child the preview centre, then the prop spots, with the
+/// map's prop-position manager), and the map's config.
+void BuildMapFromLayout(eng::World& world, eng::GameObject& root, const MapLayout& layout, bool bonusMap = false);
 
 /// Registers every normal and bonus map as a template under its name.
 void RegisterMapTemplates(eng::World& world);

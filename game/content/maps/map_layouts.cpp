@@ -340,20 +340,36 @@ constexpr std::array<CoinRow, 4> kMap12Coins{
 constexpr std::array<eng::Vec2, 4> kBonus2Items{{{57, 6}, {92, 15}, {38, 11}, {20, 6}}};
 constexpr std::array<CoinRow, 2> kBonus2Coins{{{{46, 5}, {2, 0}, 12}, {{86, 15}, {2, 0}, 6}}};
 
+
+// --- prop spots: three per map, on the ground clear of its hazards -------------------
+constexpr std::array<eng::Vec2, 3> kMap0Props{{{39, 0}, {60, 0}, {80, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap1Props{{{36, 0}, {54, 0}, {96, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap2Props{{{45, 0}, {68, 0}, {130, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap3Props{{{32.5f, -12}, {60, 0}, {120, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap4Props{{{57, 0}, {75, 0}, {120, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap5Props{{{38, 0}, {80, 0}, {120, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap6Props{{{30, 0}, {90, 0}, {100, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap7Props{{{45, 1}, {75, 1}, {115, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap8Props{{{22, 5.3f}, {92, 4.3f}, {110, -5}}};
+constexpr std::array<eng::Vec2, 3> kMap9Props{{{40, 0}, {90, 0}, {130, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap10Props{{{25, 0}, {85, 0}, {130, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap11Props{{{30, 0}, {70, 0}, {120, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap12Props{{{25, 0}, {60, 0}, {116, 0}}};
+
 constexpr std::array<MapLayout, 13> kNormalMaps{{
-    {"Map0", 0.22f, {60, 8}, kTestMapPlatforms, kTestMapWalls, kMap0Hazards, false, {kMap0Items, kMap0Coins}},
-    {"Map1", 0.22f, {60, 8}, kMap1Platforms, kMap1Walls, kMap1Hazards, false, {kMap1Items, kMap1Coins}},
-    {"Map2", 0.24f, {60, 8}, kMap2Platforms, kMap2Walls, kMap2Hazards, false, {kMap2Items, kMap2Coins}},
-    {"Map3", 0.22f, {60, 4}, kMap3Platforms, kMap3Walls, kMap3Hazards, true, {kMap3Items, kMap3Coins}},
-    {"Map4", 0.22f, {60, 0}, kMap4Platforms, kMap4Walls, kMap4Hazards, false, {kMap4Items, kMap4Coins}},
-    {"Map5", 0.22f, {60, 9}, kMap5Platforms, kMap5Walls, kMap5Hazards, false, {kMap5Items, kMap5Coins}},
-    {"Map6", 0.22f, {60, 10}, kMap6Platforms, kMap6Walls, kMap6Hazards, false, {kMap6Items, kMap6Coins}},
-    {"Map7", 0.22f, {60, 8}, kMap7Platforms, kMap7Walls, kMap7Hazards, false, {kMap7Items, kMap7Coins}},
-    {"Map8", 0.22f, {60, 6}, kMap8Platforms, kMap8Walls, kMap8Hazards, false, {kMap8Items, kMap8Coins}},
-    {"Map9", 0.22f, {60, 8}, kMap9Platforms, kMap9Walls, kMap9Hazards, true, {kMap9Items, kMap9Coins}},
-    {"Map10", 0.22f, {60, 10}, kMap10Platforms, kMap10Walls, kMap10Hazards, false, {kMap10Items, kMap10Coins}},
-    {"Map11", 0.22f, {60, 6}, kMap11Platforms, kMap11Walls, kMap11Hazards, false, {kMap11Items, kMap11Coins}},
-    {"Map12", 0.22f, {60, 10}, kMap12Platforms, kMap12Walls, kMap12Hazards, true, {kMap12Items, kMap12Coins}},
+    {"Map0", 0.22f, {60, 8}, kTestMapPlatforms, kTestMapWalls, kMap0Hazards, false, {kMap0Items, kMap0Coins}, kMap0Props},
+    {"Map1", 0.22f, {60, 8}, kMap1Platforms, kMap1Walls, kMap1Hazards, false, {kMap1Items, kMap1Coins}, kMap1Props},
+    {"Map2", 0.24f, {60, 8}, kMap2Platforms, kMap2Walls, kMap2Hazards, false, {kMap2Items, kMap2Coins}, kMap2Props},
+    {"Map3", 0.22f, {60, 4}, kMap3Platforms, kMap3Walls, kMap3Hazards, true, {kMap3Items, kMap3Coins}, kMap3Props},
+    {"Map4", 0.22f, {60, 0}, kMap4Platforms, kMap4Walls, kMap4Hazards, false, {kMap4Items, kMap4Coins}, kMap4Props},
+    {"Map5", 0.22f, {60, 9}, kMap5Platforms, kMap5Walls, kMap5Hazards, false, {kMap5Items, kMap5Coins}, kMap5Props},
+    {"Map6", 0.22f, {60, 10}, kMap6Platforms, kMap6Walls, kMap6Hazards, false, {kMap6Items, kMap6Coins}, kMap6Props},
+    {"Map7", 0.22f, {60, 8}, kMap7Platforms, kMap7Walls, kMap7Hazards, false, {kMap7Items, kMap7Coins}, kMap7Props},
+    {"Map8", 0.22f, {60, 6}, kMap8Platforms, kMap8Walls, kMap8Hazards, false, {kMap8Items, kMap8Coins}, kMap8Props},
+    {"Map9", 0.22f, {60, 8}, kMap9Platforms, kMap9Walls, kMap9Hazards, true, {kMap9Items, kMap9Coins}, kMap9Props},
+    {"Map10", 0.22f, {60, 10}, kMap10Platforms, kMap10Walls, kMap10Hazards, false, {kMap10Items, kMap10Coins}, kMap10Props},
+    {"Map11", 0.22f, {60, 6}, kMap11Platforms, kMap11Walls, kMap11Hazards, false, {kMap11Items, kMap11Coins}, kMap11Props},
+    {"Map12", 0.22f, {60, 10}, kMap12Platforms, kMap12Walls, kMap12Hazards, true, {kMap12Items, kMap12Coins}, kMap12Props},
 }};
 
 constexpr std::array<MapLayout, 3> kBonusMaps{{

@@ -31,6 +31,9 @@ struct MapLayout {
   std::span<const HazardSpot> hazards;
   bool sawByAspect = false;  ///< carries the saw placed by the screen's shape
   PickupLayout pickups{};    ///< coin groups and item spots (none on the test map)
+  /// Where props can be placed: points on the ground, clear of the hazards
+  /// and of the launch area (the first three can be chosen).
+  std::span<const eng::Vec2> propSpots{};
 };
 
 /// The map panel's entry for map i: its stored-key prefix and full price.

@@ -19,7 +19,12 @@ eng::Animator* AddDonePopAnimator(eng::GameObject& button) {
   c.AddState("DonePop", 0.3f).SetPose([target](float n, float) {
     if (auto* o = target.Get()) o->localScale = eng::Vec2{1, 1} * (1.4f - 0.4f * n);
   });
+  // "replay": it steps aside (the props shop shows over the preview).
+  c.AddState("DoneAside", 0).SetPose([target](float, float) {
+    if (auto* o = target.Get()) o->localScale = {0, 0};
+  });
   c.AddAnyStateTransition("DonePop").OnTrigger("done");
+  c.AddAnyStateTransition("DoneAside").OnTrigger("replay");
   c.AddTransition("DonePop", "Idle").AtExitTime();
   auto* a = button.AddComponent<eng::Animator>();
   a->SetController(std::move(c));

@@ -20,26 +20,6 @@ constexpr eng::Vec2 kPanelSize{1640, 760};
 constexpr eng::Vec2 kTileSize{240, 260};
 constexpr int kColumns = 6;
 constexpr eng::Color kCover{0.05f, 0.06f, 0.10f, 0.82f};
-constexpr eng::Color kLockIdle{0.55f, 0.55f, 0.60f, 1};
-
-// "lockon": the lock glows gold (the wallet can buy the vehicle); off: grey.
-eng::Animator* AddLockAnimator(eng::UIImage& lock) {
-  eng::Ref<eng::UIImage> image(&lock);
-  eng::AnimatorController c;
-  c.AddBool("lockon", false);
-  c.AddState("LockIdle", 0).SetPose([image](float, float) {
-    if (auto* i = image.Get()) i->color = kLockIdle;
-  });
-  c.AddState("LockOn", 0).SetPose([image](float, float) {
-    if (auto* i = image.Get()) i->color = palette::kGold;
-  });
-  c.AddAnyStateTransition("LockOn").WhenBool("lockon", true);
-  c.AddAnyStateTransition("LockIdle").WhenBool("lockon", false);
-  auto* a = lock.gameObject().AddComponent<eng::Animator>();
-  a->SetController(std::move(c));
-  a->updateMode = eng::TimeMode::Unscaled;
-  return a;
-}
 
 eng::Vec2 TilePosition(int i) {
   int col = i % kColumns, row = i / kColumns;
@@ -66,7 +46,7 @@ eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, const Vehic
   auto* cover = MakeButton(w, tile, "btnUnlockVehicle" + std::to_string(i), Anchor::Stretch(), {0, 0}, {0, 0}, "",
                            kCover);
   auto* lock = MakeImage(w, &cover->gameObject(), "LockVehicle" + std::to_string(i), Anchor::At(0.5f, 0.68f), {0, 0},
-                         {80, 80}, kLockIdle);
+                         {80, 80}, kLockBadgeIdle);
   lock->shape = eng::ImageShape::Circle;
   lock->raycastTarget = false;
   auto* price = MakeLabel(w, &cover->gameObject(), "txtPriceVehicle" + std::to_string(i), Anchor::At(0.5f, 0.34f),
@@ -78,7 +58,7 @@ eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, const Vehic
   auto* name = MakeLabel(w, tile, "txtVehicle" + std::to_string(i), Anchor::At(0.5f, 0.1f), {0, 0},
                          {kTileSize.x, 44}, std::string(v.name), 28);
   name->raycastTarget = false;
-  return AddLockAnimator(*lock);
+  return AddLockBadgeAnimator(*lock);
 }
 
 }  // namespace

@@ -10,9 +10,17 @@
 
 void PooledTurret::OnEnable() {
   if (inMap) StartSequence(StartRoutine());
+  else if (started_) Rearm();
+}
+
+void PooledTurret::Rearm() {
+  HitPlayer = false;
+  isShoot = false;
+  if (gameObject().activeSelf()) Target = turret::FindHead(world());
 }
 
 void PooledTurret::OnStart() {
+  started_ = true;
   if (subscribesAtStart_) SubscribeToLaunch();
   if (!inMap) StartSequence(StartRoutine());
 }

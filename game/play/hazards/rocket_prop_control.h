@@ -20,6 +20,7 @@ class RocketPropControl : public PooledTurret {
 
  protected:
   void OnStartRoutineDone() override;
+  void Rearm() override { _Start(); }
 
  private:
   void Fire();

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/play/camera/camera_control.h"
 #include "game/play/player_control_manager.h"
+#include "game/play/props/props_position_manager.h"
 #include "game/screens/screen_sounds.h"
 #include "game/state/translate_phrase.h"
 #include "game/state/stored_keys.h"
@@ -32,7 +33,7 @@ void CameraEffectBeforeGame::OnStart() {
   if (!FindTarget()) StartSequence(FindTargetLater());
   SetShown(btnZoomOut, true);
   SetShown(btnJoyStick, false);
-  if (auto* t = ZoomTxt.Get()) t->text = TranslatePhrase(HaveProps ? "PropsBtn" : "View");
+  if (auto* t = ZoomTxt.Get()) t->text = TranslatePhrase(PropsPositionManager::HaveProps ? "PropsBtn" : "View");
 }
 
 bool CameraEffectBeforeGame::FindTarget() {
@@ -60,6 +61,7 @@ void CameraEffectBeforeGame::StartZoomOut() {
 
 eng::Sequence CameraEffectBeforeGame::OpenedLater() {
   co_await eng::WaitRealSeconds(kStepDelay);
+  ShowPropMarkers(true);
   SetShown(btnDone, true);
   Trigger(DoneAnimator, "done");
 }
@@ -68,6 +70,7 @@ void CameraEffectBeforeGame::StartZoomIn() {
   if (auto* cam = CameraControl::Instance.Get()) cam->PreviewReset();
   PlayClick(4);
   SetShown(btnDone, false);
+  ShowPropMarkers(false);
   StartSequence(ClosedLater());
 }
 
@@ -92,4 +95,12 @@ void CameraEffectBeforeGame::ReshowbtnZoomOut() {
 
 void CameraEffectBeforeGame::ShowJoyStickUnlessBought() {
   if (world().store().GetInt(stored_keys::isBuyVanForever, 0) == 0) SetShown(btnJoyStick, true);
+}
+
+void CameraEffectBeforeGame::ShowPropMarkers(bool on) {
+  eng::GameObject* spots = world().FindWithTag("formaps");
+  auto* props = spots ? spots->GetComponent<PropsPositionManager>() : nullptr;
+  if (!props) return;
+  if (on) props->ActiveObjectNow();
+  else props->DestroyPropPos();
 }

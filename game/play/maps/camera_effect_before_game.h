@@ -25,8 +25,6 @@ class CameraEffectBeforeGame : public eng::Component {
   eng::Ref<eng::UIText> ZoomTxt;
   /// Set once a preview has been opened in this scene.
   bool isZoom = false;
-  /// Whether the map has prop spots; their markers are shown with the preview.
-  bool HaveProps = false;
 
   void StartZoomOut();
   void StartZoomIn();
@@ -41,4 +39,5 @@ class CameraEffectBeforeGame : public eng::Component {
   eng::Sequence OpenedLater();
   eng::Sequence ClosedLater();
   void ShowJoyStickUnlessBought();
+  void ShowPropMarkers(bool on);
 };

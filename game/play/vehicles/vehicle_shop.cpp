@@ -1,5 +1,7 @@
 #include "game/play/vehicles/vehicle_shop.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
@@ -23,12 +25,6 @@ void Trigger(const eng::Ref<eng::Animator>& a, const char* name) {
   if (auto* p = a.Get()) p->SetTrigger(name);
 }
 
-void PlayLockClip(size_t entry) {
-  if (!FXSound::instance) return;
-  const auto& set = FXSound::instance->LockVechicle;
-  if (entry < set.size()) PlayFx(set[entry]);
-}
-
 VehicleSelectManager* ShopOf(eng::World& w) {
   auto shops = w.FindObjectsOfType<VehicleSelectManager>(true);
   return shops.empty() ? nullptr : shops.front();
@@ -38,48 +34,12 @@ VehicleSelectManager* ShopOf(eng::World& w) {
 
 // --- one entry --------------------------------------------------------------------
 
-void ItemVehicleScript::SetInfo(const ITEM_VEHICLE& record) {
-  spAvatar = record.sprite;
-  price = record.price;
-  Setup();
+const ClipSet* ItemVehicleScript::LockClips() const {
+  return FXSound::instance ? &FXSound::instance->LockVechicle : nullptr;
 }
 
-void ItemVehicleScript::Setup() {
-  unlocked = keyName.empty() || world().store().GetInt(stored_keys::UnlockedKey(keyName), 0) != 0;
-  if (auto* img = imgAvatar.Get()) {
-    img->SetEnabled(spAvatar.a > 0);
-    img->color = spAvatar;
-  }
-  eng::UIButton* unlock = btnUnlock.Get();
-  if (unlocked) {
-    if (unlock) unlock->gameObject().SetActive(false);
-    return;
-  }
-  if (auto* t = txtPrice.Get()) t->text = eng::FormatN0(int64_t(price));
-  if (unlock) {
-    unlock->gameObject().SetActive(true);
-    unlock->onClick.Clear();
-    unlock->onClick.Subscribe([self = eng::Ref<ItemVehicleScript>(this)] {
-      if (auto* s = self.Get()) s->ClickUnlock();
-    }, this);
-  }
-}
-
-bool ItemVehicleScript::CheckStatus() const { return !unlocked && CoinManager::CheckBuy(price); }
-
-void ItemVehicleScript::ClickUnlock() {
-  if (!CoinManager::CheckBuy(price)) {
-    PlayLockClip(0);
-    return;
-  }
-  CoinManager::coin -= price;
-  world().store().SetInt(stored_keys::UnlockedKey(keyName), 1);
-  unlocked = true;
-  CoinManager::UpCoin();
-  if (auto* gui = GUIManager::Instance.Get()) gui->UpdateTextCoin();
-  if (auto* unlock = btnUnlock.Get()) unlock->gameObject().SetActive(false);
+void ItemVehicleScript::Bought() {
   if (DataManager::Instance) DataManager::Instance->AddVehicle(1);
-  PlayLockClip(1);
   if (auto* shop = ShopOf(world())) shop->NowCheckingBack();
 }
 
@@ -123,17 +83,8 @@ void VehicleSelectManager::HideVehicleSelect() {
 void VehicleSelectManager::NowCheckingBack() {
   eng::GameObject* list = content.Get();
   if (!list) return;
-  for (size_t i = 0; i < size_t(list->childCount()) && i < LockAnimator.size() && i < _Vehicle.size(); ++i) {
-    int wallet = world().store().GetInt(stored_keys::COIN, 0);
-    eng::Animator* a = LockAnimator[i].Get();
-    if (!a || !a->gameObject().activeInHierarchy()) continue;
-    if (wallet >= _Vehicle[i].price) {
-      a->Rebind();
-      a->SetBool("lockon", true);
-    } else {
-      a->SetBool("lockon", false);
-    }
-  }
+  int count = std::min(list->childCount(), int(_Vehicle.size()));
+  UpdateLockBadges(world(), LockAnimator, count, [this](size_t i) { return _Vehicle[i].price; });
 }
 
 int VehicleSelectManager::CheckStatus() const {

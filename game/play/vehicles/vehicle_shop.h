@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/play/shop_entry.h"
 
 namespace eng {
 class Animator;
@@ -23,25 +24,15 @@ struct ITEM_VEHICLE {
   int price = 0;
 };
 
-class ItemVehicleScript : public eng::Component {
+class ItemVehicleScript : public ShopEntry {
  public:
-  std::string keyName;  ///< empty: free
-  eng::Color spAvatar{0, 0, 0, 0};
-  eng::Ref<eng::UIImage> imgAvatar;
-  int price = 0;
-  eng::Ref<eng::UIText> txtPrice;
-  eng::Ref<eng::UIButton> btnUnlock;
-  bool unlocked = false;
-
-  void SetInfo(const ITEM_VEHICLE& record);
-  void ClickUnlock();
-  /// Locked and affordable.
-  bool CheckStatus() const;
+  void SetInfo(const ITEM_VEHICLE& record) { Setup(record.sprite, record.price); }
   /// Back to a ragdoll on foot.
   void SelectVehicle00();
 
- private:
-  void Setup();
+ protected:
+  const ClipSet* LockClips() const override;
+  void Bought() override;
 };
 
 class VehicleSelectManager : public eng::Component {
