@@ -9,6 +9,7 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/content/layers.h"
+#include "game/content/fan/fan_joystick_ui.h"
 #include "game/content/level_ui/level_ui.h"
 #include "game/content/maps/map_builder.h"
 #include "game/content/maps/map_preview_ui.h"
@@ -174,6 +175,7 @@ void BuildMainScene(eng::World& w) {
   BuildLaunchPanels(w, *canvas, launch);
   BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   PropsSelectManager* props = BuildPropsShop(w, *canvas, preview->DoneAnimator.Get());
+  FanJoystickUI fan = BuildFanJoystick(w, *canvas);
   HudUI hud = BuildHud(w, *canvas);
   BuildLevelCharacterShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   coinTarget->counter = hud.coinBox->GetComponent<eng::UIRect>();
@@ -231,6 +233,7 @@ void BuildMainScene(eng::World& w) {
   pcm->NextPoseBtn = launch.nextPose;
   pcm->PrevPoseBtn = launch.prevPose;
   pcm->MissionAnimator = launch.missionObj;
+  WireFanJoystick(fan, *pcm, *preview);
 
   auto* gui = w.CreateObject("GUIManager")->AddComponent<GUIManager>();
   gui->panelUIGPL = launch.panelUIGPL;

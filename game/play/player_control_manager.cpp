@@ -20,6 +20,7 @@
 #include "game/play/hazards/retargeters.h"
 #include "game/play/hazards/rocket_prop_control.h"
 #include "game/play/hazards/explosives/meteor_script.h"
+#include "game/play/ragdoll/movement_script.h"
 #include "game/play/ragdoll/player_movement.h"
 #include "game/play/vehicles/vehicles_movement.h"
 #include "game/progression/mission_manager.h"
@@ -300,6 +301,7 @@ void PlayerControlManager::OnUpdate() {
     }
     if (auto* bar = progressBar.Get()) bar->fillAmount = value;  // the image clamps what it draws
   }
+  StartFanOnFirstInput();
   if (StartFlying) {
     timerFlying += world().time.deltaTime;
     float limit = DataManager::Instance ? DataManager::Instance->TimeFlying() : 4.0f;
@@ -311,9 +313,30 @@ void PlayerControlManager::OnUpdate() {
       Show(FillAmount, false);
       Show(JoyStickObj, false);
       if (auto* img = FillAmountIMG.Get()) img->fillAmount = 0;
-      if (auto* pm = playerMovement.Get()) pm->DisableVaneBamboo();
+      if (auto* pm = playerMovement.Get()) {
+        pm->DisableVaneBamboo();
+        if (auto* fan = pm->movement.Get()) fan->TurnOffScript();
+      }
     }
   }
+}
+
+void PlayerControlManager::StartFanOnFirstInput() {
+  // Once per flight: the first push of the enabled joystick shows the fan,
+  // switches fan flight on and starts its timer.
+  if (!isLaunched || fanStarted_ || StartFlying) return;
+  eng::GameObject* stick = _joystick.Get();
+  if (!stick || !stick->activeInHierarchy()) return;
+  if (world().input.GetAxis("Horizontal") == 0 && world().input.GetAxis("Vertical") == 0) return;
+  PlayerMovement* pm = playerMovement.Get();
+  MovementScript* fan = pm ? pm->movement.Get() : nullptr;
+  if (!fan) return;
+  fanStarted_ = true;
+  pm->UseJoyStick();
+  fan->TurnOnScript();
+  timerFlying = 0;
+  StartFlying = true;
+  Show(FillAmount, true);
 }
 
 void PlayerControlManager::OnFinishPress() {
@@ -363,6 +386,7 @@ void PlayerControlManager::click_Reset() {
   ShowBar(true);
   Show(btnPlay, true);
   isLaunched = false;
+  fanStarted_ = false;
   // The preview button went away at the launch; the last try's countdown
   // goes with the try.
   Show(btnView, true);

@@ -114,4 +114,6 @@ class PlayerControlManager : public eng::Component {
   eng::Sequence GiveCameraLater(eng::Ref<eng::GameObject> player);
   eng::Sequence RetargetNextFrame();
   bool HasPlayer() const;
+  void StartFanOnFirstInput();
+  bool fanStarted_ = false;  ///< fan flight was switched on in this try
 };

@@ -1,6 +1,8 @@
 // Fan flight: the joystick pushes and turns the root, gravity drops to a tenth.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/play/ragdoll/movement_script.h"
@@ -33,7 +35,7 @@ TEST_F(FanFlight, StartsOffAndFloatsWithATenthOfGravityWhenOn) {
   EXPECT_FLOAT_EQ(root->gravityScale(), 0.2f);  // the root's share is doubled
   EXPECT_FLOAT_EQ(fan->rigi2dAll[2]->gravityScale(), 0.1f);
   fan->TurnOffScript();
-  EXPECT_FLOAT_EQ(fan->rigi2dAll[2]->gravityScale(), 1);
+  for (auto& body : fan->rigi2dAll) EXPECT_FLOAT_EQ(body->gravityScale(), 1);  // the root and second too
   EXPECT_FALSE(fan->enabled());
 }
 
@@ -63,6 +65,87 @@ TEST_F(FanFlight, OnlyGradualTurnsAreFollowed) {
   fan->setHV(-1, -1);  // wants -225: a jump of 180 degrees is ignored
   Step();
   EXPECT_FLOAT_EQ(fan->distanceLate, -45);
+}
+
+TEST_F(FanFlight, ASweepThroughStraightLeftKeepsTurning) {
+  // The stick goes round clockwise from straight up in 10-degree steps, past
+  // straight left; every step is within `smooth`, so the body follows all of it.
+  fan->distanceLate = 0;
+  for (int deg = 90; deg >= 90 - 360; deg -= 10) {
+    float a = float(deg) * 3.14159265f / 180;
+    float h = std::cos(a), v = std::sin(a);
+    if (std::fabs(h) < 1e-4f || std::fabs(v) < 1e-4f) continue;  // an axis at zero turns nothing
+    // Through the axes, as the joystick gives them: the ragdoll passes them on each frame.
+    world.input.SetAxisOverride("Horizontal", h);
+    world.input.SetAxisOverride("Vertical", v);
+    world.Frame(kDt);  // the ragdoll hands the axes over in its frame update
+    Step();
+    SCOPED_TRACE(deg);
+    EXPECT_NEAR(MovementScript::WrappedDifference(fan->distanceLate - float(deg - 90)), 0, 1e-3f);
+  }
+}
+
+TEST(FanTurn, AngleDifferencesWrapTheShortWayRound) {
+  struct Case {
+    float in, out;
+  };
+  for (Case c : {Case{0, 0}, Case{170, 170}, Case{180, 180}, Case{-180, 180}, Case{190, -170}, Case{-350, 10},
+                 Case{-270, 90}, Case{720, 0}}) {
+    EXPECT_NEAR(MovementScript::WrappedDifference(c.in), c.out, 1e-4f) << c.in;
+  }
+}
+
+// The round driver switches fan flight on at a flight's first joystick input
+// while the joystick is enabled, and off when the fan's time runs out.
+struct FanTimer : RoundFixture {
+  MovementScript* fan() { return ragdoll()->movement.Get(); }
+  void Launch() {
+    pcm().OnStartPress();
+    Frames(10);
+    pcm().OnFinishPress();
+    Frames(2);
+  }
+  void Stick(float h) {
+    world.input.SetAxisOverride("Horizontal", h);
+    Frames(1);
+  }
+};
+
+TEST_F(FanTimer, TheFirstInputOfAFlightStartsTheFanUntilItsTimeRunsOut) {
+  world.store().SetInt("isBuyVanForever", 1);
+  pcm().RecheckVaneBamBoo();
+  Launch();
+  EXPECT_FALSE(PlayerControlManager::StartFlying);
+  EXPECT_FALSE(fan()->enabled());
+  Stick(1);
+  EXPECT_TRUE(PlayerControlManager::StartFlying);
+  EXPECT_TRUE(fan()->enabled());
+  EXPECT_TRUE(ragdoll()->FanObj->activeSelf());
+  const float limit = 4;  // the flying time before any vane upgrade
+  double started = world.time.time;
+  while (world.time.time - started < limit - 0.1) Frames(1);
+  EXPECT_TRUE(fan()->enabled());
+  while (world.time.time - started < limit + 0.1) Frames(1);
+  EXPECT_FALSE(PlayerControlManager::StartFlying);
+  EXPECT_FALSE(fan()->enabled());
+  EXPECT_FALSE(ragdoll()->FanObj->activeSelf());
+  for (auto& body : fan()->rigi2dAll) EXPECT_FLOAT_EQ(body->gravityScale(), 1);
+  // The same flight does not get the fan twice.
+  Stick(0);
+  Stick(-1);
+  EXPECT_FALSE(fan()->enabled());
+  Stick(0);
+}
+
+TEST_F(FanTimer, WithoutAVaneTheStickIsOffAndNothingStarts) {
+  pcm().RecheckVaneBamBoo();
+  Launch();
+  EXPECT_FALSE(pcm()._joystick->activeSelf());
+  EXPECT_TRUE(pcm().JoyStickLock->activeSelf());
+  Stick(1);
+  EXPECT_FALSE(PlayerControlManager::StartFlying);
+  EXPECT_FALSE(fan()->enabled());
+  Stick(0);
 }
 
 }  // namespace

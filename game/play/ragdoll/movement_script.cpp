@@ -26,8 +26,18 @@ void MovementScript::SetGravity(float g) {
 }
 
 void MovementScript::TurnOffScript() {
-  SetGravity(1);
+  // Every body back to plain gravity: the gravity rule with 1 would leave the
+  // root and the second body on double.
+  for (auto& b : rigi2dAll)
+    if (auto* r = b.Get()) r->SetGravityScale(1);
   SetEnabled(false);
+}
+
+float MovementScript::WrappedDifference(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d <= -180) d += 360;
+  if (d > 180) d -= 360;
+  return d;
 }
 
 void MovementScript::OnFixedUpdate() {
@@ -37,8 +47,9 @@ void MovementScript::OnFixedUpdate() {
   if (h != 0 && v != 0) {
     angleTemp = std::atan2(v, h);
     distance = angleTemp * 57.29578f - 90;
-    // Only gradual changes of direction turn the body.
-    if (std::fabs(distance - distanceLate) < smooth) {
+    // Only gradual changes of direction turn the body, measured the short way
+    // round, so a stick swept through straight left keeps turning it.
+    if (std::fabs(WrappedDifference(distance - distanceLate)) < smooth) {
       root->MoveRotation(distance);
       distanceLate = distance;
     }

@@ -37,6 +37,8 @@ class MovementScript : public eng::Component {
   void setHV(float horizontal, float vertical) { h = horizontal, v = vertical; }
   void SetGravity(float g);
   void add_force(float x, float y);
+  /// An angle difference in degrees as the turn in (−180, 180].
+  static float WrappedDifference(float degrees);
 
   void OnCreate() override;
   void OnFixedUpdate() override;
