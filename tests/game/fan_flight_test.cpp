@@ -5,6 +5,8 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/ui/on_screen_joystick.h"
+#include "game/play/fan/player_joystick_control.h"
 #include "game/play/ragdoll/movement_script.h"
 #include "round_fixture.h"
 
@@ -146,6 +148,26 @@ TEST_F(FanTimer, WithoutAVaneTheStickIsOffAndNothingStarts) {
   EXPECT_FALSE(PlayerControlManager::StartFlying);
   EXPECT_FALSE(fan()->enabled());
   Stick(0);
+}
+
+TEST_F(FanTimer, ASecondStickMovesTheHeadByItsAmountTimesSpeedAndFrameTime) {
+  eng::GameObject* head = world.FindWithTag("Head");
+  ASSERT_NE(head, nullptr);
+  auto* stickObj = world.CreateObject("SecondStick");
+  auto* stick = stickObj->AddComponent<eng::OnScreenJoystick>();
+  PlayerJoystickControl* control = nullptr;
+  world.Build("Mover", [&](eng::GameObject& o) {
+    control = o.AddComponent<PlayerJoystickControl>();
+    control->JoystickScript = stick;
+  });
+  Frames(1);
+  ASSERT_EQ(control->Mover.Get(), head);  // no mover set: the head
+  eng::Vec2 before = head->position();
+  stick->SetAmount({0.6f, -0.3f});
+  eng::Vec2 moved = head->position() - before;
+  EXPECT_NEAR(moved.x, 0.6f * 2 * world.time.deltaTime, 1e-5f);
+  EXPECT_NEAR(moved.y, -0.3f * 2 * world.time.deltaTime, 1e-5f);
+  stick->SetAmount({});
 }
 
 }  // namespace
