@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
 #include "game/content/layers.h"
+#include "game/play/decor/decorative_effects.h"
 #include "game/play/effects/explosion_effect.h"
 #include "game/play/effects/self_ending_effects.h"
 #include "game/play/ragdoll/hit_control.h"
@@ -45,6 +46,7 @@ void BuildDust(eng::GameObject& root) {
   ps->gravityScale = -0.05f;  // dust drifts up
   ps->startColorMin = eng::Color(0.62f, 0.55f, 0.45f, 0.75f);
   ps->startColorMax = eng::Color(0.80f, 0.74f, 0.64f, 0.85f);
+  root.AddComponent<ColorEffect>();  // dust off a platform takes the platform's colour
   root.AddComponent<DesTroyParticle>();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/content/decoration/decoration_panel.h"
 #include "game/content/layers.h"
+#include "game/content/vehicles/vehicle_templates.h"
 #include "game/play/camera/slow_motion_home.h"
 #include "game/play/maps/saw_position.h"
 #include "game/play/vehicles/vehicles_movement.h"
@@ -31,19 +32,13 @@ constexpr eng::Vec2 kSawGroup{0, 18.8f};
 constexpr float kWallHeight = 3;
 constexpr float kGroundBelowView = 8;  // the camera looks this far above the ground
 constexpr eng::Vec2 kGroundSize{80, 6};
-constexpr eng::Vec2 kCarStart{6, 1.3f};  // above the ground's top
-constexpr eng::Vec2 kChassis{3.2f, 0.9f};
-constexpr float kWheelRadius = 0.5f;
-constexpr float kWheelX = 1.1f;
-constexpr float kCarMass = 40, kWheelMass = 4;
-constexpr float kWheelSpeed = 1440;  // degrees/s, counter-clockwise: the car drives left
+// Where the intro vehicles start, above the ground: off screen, left of the wall.
+constexpr eng::Vec2 kIntroVehicleStart{-26, 1.25f};
 constexpr float kExplosionRadius = 6, kExplosionForce = 4000;
 
 const eng::Color kGround{0.30f, 0.42f, 0.28f, 1};
 const eng::Color kWall{0.55f, 0.50f, 0.46f, 1};
 const eng::Color kSaw{0.75f, 0.76f, 0.80f, 1};
-const eng::Color kCarBody{0.86f, 0.24f, 0.22f, 1};
-const eng::Color kTyre{0.12f, 0.12f, 0.14f, 1};
 
 eng::ShapeRenderer* Look(eng::GameObject& o, eng::ShapeRenderer::Shape shape, eng::Vec2 size, eng::Color color) {
   auto* r = o.AddComponent<eng::ShapeRenderer>();
@@ -71,38 +66,6 @@ void BuildExplosion(eng::GameObject& root) {
   auto* push = root.AddComponent<eng::ExplosionForce2D>();
   push->radius = kExplosionRadius;
   push->force = kExplosionForce;
-}
-
-// A stand-in car: the eleven intro entries point at it until the vehicles are in.
-eng::GameObject* BuildStandInCar(eng::World& w, float groundTop, VehiclesMovement*& movement) {
-  auto* car = w.CreateObject("IntroVehicle");
-  movement = car->AddComponent<VehiclesMovement>();
-  movement->intro = true;  // no eject button on the home screen
-  auto* chassis = w.CreateObject("Chassis", car);
-  chassis->layer = kLayerVehicles;
-  chassis->localPosition = kCarStart + eng::Vec2{0, groundTop};
-  auto* body = chassis->AddComponent<eng::Rigidbody2D>();
-  chassis->AddComponent<eng::BoxCollider2D>(kChassis);
-  body->SetMass(kCarMass);
-  Look(*chassis, eng::ShapeRenderer::Shape::Box, kChassis, kCarBody);
-  for (float x : {-kWheelX, kWheelX}) {
-    auto* wheel = w.CreateObject(x < 0 ? "FrontWheel" : "BackWheel", car);
-    wheel->layer = kLayerVehicles;
-    wheel->localPosition = kCarStart + eng::Vec2{x, groundTop - kChassis.y / 2};
-    auto* wb = wheel->AddComponent<eng::Rigidbody2D>();
-    wheel->AddComponent<eng::CircleCollider2D>(kWheelRadius);
-    wb->SetMass(kWheelMass);
-    Look(*wheel, eng::ShapeRenderer::Shape::Circle, {kWheelRadius * 2, kWheelRadius * 2}, kTyre);
-    auto* joint = chassis->AddComponent<eng::WheelJoint2D>();
-    joint->SetConnectedBody(wb);
-    joint->SetAnchor({x, -kChassis.y / 2});
-    eng::JointMotor2D motor;
-    motor.motorSpeed = kWheelSpeed;
-    joint->SetMotor(motor);
-    joint->SetUseMotor(true);
-  }
-  car->SetActive(false);  // the intro switches it on
-  return car;
 }
 
 }  // namespace
@@ -141,12 +104,15 @@ void BuildHomeIntro(eng::World& w, eng::GameObject& camera, PanelAnimator& start
   check->timeManager = &slow;
   check->_panelAnimator = &startPanel;
 
-  VehiclesMovement* movement = nullptr;
-  eng::GameObject* car = BuildStandInCar(w, groundTop, movement);
+  // The eleven intro vehicles wait off screen left of the wall, switched off;
+  // the intro switches one on and it drives into the wall.
+  RegisterVehicleTemplates(w);
   auto* intro = w.CreateObject("Intro")->AddComponent<Intro>();
   for (int i = 0; i < Intro::kVehicleCount; ++i) {
-    intro->VehicleObj.emplace_back(car);
-    intro->vehiclesMovement.emplace_back(movement);
+    eng::GameObject* vehicle = w.Instantiate(IntroVehicleTemplateName(i), kIntroVehicleStart + eng::Vec2{0, groundTop});
+    if (vehicle) vehicle->SetActive(false);
+    intro->VehicleObj.emplace_back(vehicle);
+    intro->vehiclesMovement.emplace_back(vehicle ? vehicle->GetComponentInChildren<VehiclesMovement>(true) : nullptr);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/content/layers.h"
+#include "game/content/decor/level_backdrop.h"
 #include "game/content/fan/fan_joystick_ui.h"
 #include "game/content/level_ui/level_ui.h"
 #include "game/content/maps/map_builder.h"
@@ -150,6 +151,7 @@ void BuildMainScene(eng::World& w) {
   cam->orthographicSize = 9;
   cam->backgroundColor = eng::Color(0.56f, 0.80f, 0.96f, 1);
   DecorateCamera(*camObj, /*level=*/true);
+  BuildLevelBackdrop(w, *camObj);
   auto* camera = camObj->AddComponent<CameraControl>();
   w.CreateObject("SlowMotionManager")->AddComponent<SlowMotionManager>();
   // Collected coins fly to the coin counter; the map's coins look it up.
@@ -202,6 +204,7 @@ void BuildMainScene(eng::World& w) {
   score->txtBestScore = end.txtBestScore;
   score->_scoreUI = end.panel;
   score->NewbestAnimator = end.newBest;
+  BuildRecordFirework(w, *camObj, end.newBest->gameObject());
   score->LikeAnimator = end.likeObject;
   score->_like = end.like;
   score->_titles = end.titles;

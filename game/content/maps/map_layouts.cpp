@@ -341,20 +341,21 @@ constexpr std::array<eng::Vec2, 4> kBonus2Items{{{57, 6}, {92, 15}, {38, 11}, {2
 constexpr std::array<CoinRow, 2> kBonus2Coins{{{{46, 5}, {2, 0}, 12}, {{86, 15}, {2, 0}, 6}}};
 
 
-// --- prop spots: three per map, on the ground clear of its hazards -------------------
+// --- prop spots: three per map, on the ground clear of its hazards and within the
+// preview's view -----------------------------------------------------------------------
 constexpr std::array<eng::Vec2, 3> kMap0Props{{{39, 0}, {60, 0}, {80, 0}}};
 constexpr std::array<eng::Vec2, 3> kMap1Props{{{36, 0}, {54, 0}, {96, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap2Props{{{45, 0}, {68, 0}, {130, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap3Props{{{32.5f, -12}, {60, 0}, {120, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap4Props{{{57, 0}, {75, 0}, {120, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap5Props{{{38, 0}, {80, 0}, {120, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap2Props{{{45, 0}, {68, 0}, {98, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap3Props{{{32.5f, -12}, {60, 0}, {88, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap4Props{{{57, 0}, {75, 0}, {98, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap5Props{{{38, 0}, {80, 0}, {93, 0}}};
 constexpr std::array<eng::Vec2, 3> kMap6Props{{{30, 0}, {90, 0}, {100, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap7Props{{{45, 1}, {75, 1}, {115, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap8Props{{{22, 5.3f}, {92, 4.3f}, {110, -5}}};
-constexpr std::array<eng::Vec2, 3> kMap9Props{{{40, 0}, {90, 0}, {130, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap10Props{{{25, 0}, {85, 0}, {130, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap11Props{{{30, 0}, {70, 0}, {120, 0}}};
-constexpr std::array<eng::Vec2, 3> kMap12Props{{{25, 0}, {60, 0}, {116, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap7Props{{{45, 1}, {75, 1}, {98, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap8Props{{{22, 5.3f}, {92, 4.3f}, {80, -5}}};
+constexpr std::array<eng::Vec2, 3> kMap9Props{{{40, 0}, {90, 0}, {72, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap10Props{{{25, 0}, {85, 0}, {92, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap11Props{{{30, 0}, {70, 0}, {102, 0}}};
+constexpr std::array<eng::Vec2, 3> kMap12Props{{{25, 0}, {60, 0}, {95, 0}}};
 
 constexpr std::array<MapLayout, 13> kNormalMaps{{
     {"Map0", 0.22f, {60, 8}, kTestMapPlatforms, kTestMapWalls, kMap0Hazards, false, {kMap0Items, kMap0Coins}, kMap0Props},

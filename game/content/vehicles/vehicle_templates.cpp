@@ -12,6 +12,7 @@
 #include "game/content/ragdoll_parts.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/vehicles/vehicle_specs.h"
+#include "game/play/ragdoll/file_setup.h"
 #include "game/play/ragdoll/player_movement.h"
 #include "game/play/vehicles/rigidbody_contact.h"
 #include "game/play/vehicles/vehicles_movement.h"
@@ -59,6 +60,8 @@ eng::GameObject* AddRider(eng::World& w, eng::GameObject& root, const VehicleSpe
   pm->withVehicles = true;
   pm->contactRg = v.arms;
   pm->intro = intro;
+  // An intro rider leaves the home screen's slow start alone.
+  if (auto* setup = rider->GetComponent<FileSetup>()) setup->Intro = intro;
   if (!v.arms) return rider;
   auto* contact = rider->AddComponent<RigidbodyContact>();
   contact->breakForceARM = v.breakForceARM;
