@@ -77,13 +77,13 @@ eng::GameObject* BuildHills(eng::World& w, eng::GameObject* parent) {
   return bg;
 }
 
-// A skyline of towers.
+// A skyline of towers, faint, so nothing in it reads as a wall to land on.
 eng::GameObject* BuildCity(eng::World& w, eng::GameObject* parent) {
   auto* bg = w.CreateObject("BackgroundCity", parent);
   for (int i = 0; i < 22; ++i) {
     float height = 8 + float((i * 7) % 5) * 3;
     Shape(w, bg, "Tower" + std::to_string(i), {-40 + float(i) * 9, height / 2 - 2},
-          eng::ShapeRenderer::Shape::Box, {6, height}, eng::Color(0.52f, 0.60f, 0.74f, 1), kFarOrder);
+          eng::ShapeRenderer::Shape::Box, {6, height}, eng::Color(0.62f, 0.72f, 0.86f, 0.5f), kFarOrder);
   }
   return bg;
 }
@@ -94,7 +94,7 @@ eng::GameObject* BuildMountains(eng::World& w, eng::GameObject* parent) {
   for (int i = 0; i < 8; ++i) {
     float x = -40 + float(i) * 28, h = 14 + float(i % 3) * 5;
     auto* peak = Shape(w, bg, "Mountain" + std::to_string(i), {x, -2}, eng::ShapeRenderer::Shape::Polygon, {1, 1},
-                       eng::Color(0.55f, 0.58f, 0.70f, 1), kFarOrder);
+                       eng::Color(0.62f, 0.68f, 0.84f, 0.55f), kFarOrder);
     peak->points = {{-17, 0}, {0, h}, {17, 0}};
   }
   return bg;
