@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/imgui_frame.h"
+#include "engine/ui/ui_raycast.h"
 #include "game/screens/home_scripts.h"
 #include "game/state/music.h"
 
@@ -76,6 +77,14 @@ bool ColorPicker::InsideStrip(eng::Vec2 p) const {
   return s > 0 && p.x >= startPos.x && p.x <= startPos.x + s && p.y > startPos.y + s && p.y <= startPos.y + s + h;
 }
 
+// The closed square sits in a corner a panel's shade may spread over: there
+// the panel is on top, so the square is neither drawn nor opened.
+bool ColorPicker::CoveredWhileClosed() const {
+  if (mState != ESTATE::Hidden) return false;
+  const eng::Vec2 centre{startPos.x + sizeCurr / 2, startPos.y + sizeCurr / 2};
+  return !eng::UIRaycastAll(world(), centre).empty();
+}
+
 bool ColorPicker::InsideColumns(eng::Vec2 p) const {
   const float s = sizeCurr, px = startPos.x, py = startPos.y;
   auto in = [&](float x, float y, float w, float h) { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; };
@@ -101,7 +110,7 @@ void ColorPicker::Handle(const eng::InputEvent& e, bool drag) {
   if (mState == ESTATE::Hidden) {
     ColorPicker* other = activeColorPicker.Get();
     const bool otherBusy = other && other != this && other->mState != ESTATE::Hidden;
-    if (e.kind != Kind::PointerDown && InsidePicker(p) && !otherBusy) {
+    if (e.kind != Kind::PointerDown && InsidePicker(p) && !otherBusy && !CoveredWhileClosed()) {
       mState = ESTATE::Showing;
       activeColorPicker = this;
       dt = 0;
@@ -177,7 +186,7 @@ void ColorPicker::ApplyColor() {
 }
 
 void ColorPicker::Draw(eng::DrawList& list, const eng::ViewTransform&) {
-  if (isshow == 0 || sizeCurr <= 0) return;
+  if (isshow == 0 || sizeCurr <= 0 || CoveredWhileClosed()) return;
   eng::ImGuiFrame frame(list, world().time.unscaledDeltaTime);
   ImDrawList* d = ImGui::GetForegroundDrawList();
   const float s = sizeCurr, px = startPos.x, py = startPos.y;

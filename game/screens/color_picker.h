@@ -74,6 +74,7 @@ class ColorPicker : public eng::Renderer {
   bool InsideStrip(eng::Vec2 p) const;
   bool InsidePicker(eng::Vec2 p) const { return InsideSquare(p) || InsideStrip(p); }
   bool InsideColumns(eng::Vec2 p) const;
+  bool CoveredWhileClosed() const;
   void Handle(const eng::InputEvent& e, bool drag);
   void Pick(eng::Vec2 p);
   void ShowTexts(eng::Rgba8 color);
