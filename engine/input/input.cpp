@@ -13,12 +13,17 @@ void Input::BeginFrame() {
   for (const InputEvent& e : frame_) {
     switch (e.kind) {
       case InputEvent::Kind::PointerDown:
+        if (e.modifier) break;
         pointer_ = e.position;
         pointerHeld_ = true;
         downThisFrame_ = true;
         break;
-      case InputEvent::Kind::PointerMove: pointer_ = e.position; break;
+      case InputEvent::Kind::PointerMove:
+        if (!e.modifier) pointer_ = e.position;
+        break;
       case InputEvent::Kind::PointerUp:
+      case InputEvent::Kind::PointerCancel:
+        if (e.modifier) break;
         pointer_ = e.position;
         pointerHeld_ = false;
         upThisFrame_ = true;

@@ -34,4 +34,23 @@ std::string EncodePng(const Image& image, std::string* error) {
   return bytes;
 }
 
+bool DecodePng(std::string_view bytes, int maxSide, Image& out) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+  if (png.width == 0 || png.height == 0 || png.width > png_uint_32(maxSide) || png.height > png_uint_32(maxSide)) {
+    png_image_free(&png);
+    return false;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Image image(int(png.width), int(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), image.width * 4, nullptr)) {
+    png_image_free(&png);
+    return false;
+  }
+  out = std::move(image);
+  return true;
+}
+
 }  // namespace eng

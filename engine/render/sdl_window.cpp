@@ -162,6 +162,16 @@ void SdlWindow::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
         ev.kind = InputEvent::Kind::FocusGained;
       } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        // A touch held while the app goes away is cancelled, not released.
+        if (pointerDown_) {
+          InputEvent cancel;
+          cancel.kind = InputEvent::Kind::PointerCancel;
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          cancel.position = ToImagePixels(static_cast<float>(x), static_cast<float>(y));
+          out.push_back(cancel);
+          pointerDown_ = false;
+        }
         ev.kind = InputEvent::Kind::FocusLost;
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         ev.kind = InputEvent::Kind::Resize;
@@ -173,6 +183,15 @@ void SdlWindow::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_RIGHT) {
+        // The right button drags the camera, as two fingers would.
+        secondaryDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+        ev.kind = secondaryDown_ ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+        ev.position = ToImagePixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        ev.pointerId = 1;
+        ev.modifier = true;
+        break;
+      }
       if (e.button.button != SDL_BUTTON_LEFT) return;
       pointerDown_ = e.type == SDL_MOUSEBUTTONDOWN;
       // Keep receiving the drag (and its release) when it leaves the window.
@@ -182,6 +201,14 @@ void SdlWindow::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       break;
     case SDL_MOUSEMOTION:
       // A finger only moves while it touches: hovering is not a pointer event.
+      if (secondaryDown_) {
+        InputEvent drag;
+        drag.kind = InputEvent::Kind::PointerMove;
+        drag.position = ToImagePixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        drag.pointerId = 1;
+        drag.modifier = true;
+        out.push_back(drag);
+      }
       if (!pointerDown_) return;
       ev.kind = InputEvent::Kind::PointerMove;
       ev.position = ToImagePixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));

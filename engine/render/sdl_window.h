@@ -63,6 +63,7 @@ class SdlWindow {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
   bool pointerDown_ = false;
+  bool secondaryDown_ = false;
   OpenError lastOpenError_ = OpenError::None;
   // Where the last image landed in the drawable, for mapping pointers back.
   float viewX_ = 0, viewY_ = 0, viewScale_ = 1;

@@ -324,6 +324,20 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
     e.position = {float(x), float(y)};
     world_.input.Push(e);
     Step();
+  } else if (v == "down2" || v == "move2" || v == "up2") {
+    // Two fingers at once (pointers 0 and 1): pinches and two-finger drags.
+    double x2 = 0, y2 = 0;
+    if (!(err = need(4)).empty() || !(err = number(0, x)).empty() || !(err = number(1, y)).empty() ||
+        !(err = number(2, x2)).empty() || !(err = number(3, y2)).empty())
+      return err;
+    InputEvent e;
+    e.kind = v == "down2" ? InputEvent::Kind::PointerDown : v == "move2" ? InputEvent::Kind::PointerMove : InputEvent::Kind::PointerUp;
+    e.position = {float(x), float(y)};
+    world_.input.Push(e);
+    e.pointerId = 1;
+    e.position = {float(x2), float(y2)};
+    world_.input.Push(e);
+    Step();
   } else if (v == "back" || v == "submit") {
     InputEvent e;
     e.kind = InputEvent::Kind::KeyDown;

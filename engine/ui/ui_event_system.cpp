@@ -38,7 +38,9 @@ void UIEventSystem::BeforeUpdate(World& world) {
 }
 
 void UIEventSystem::Handle(const InputEvent& e) {
+  if (e.modifier) return;  // a camera drag, not a touch
   switch (e.kind) {
+    case InputEvent::Kind::PointerCancel: PointerUp(e); break;
     case InputEvent::Kind::PointerDown: PointerDown(e); break;
     case InputEvent::Kind::PointerMove: PointerMove(e); break;
     case InputEvent::Kind::PointerUp: PointerUp(e); break;

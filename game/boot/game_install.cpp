@@ -1,5 +1,9 @@
 #include "game/boot/game_install.h"
 
+#include "engine/platform/platform_services.h"
+#include "game/content/editor/editor_scene.h"
+#include "game/editor/level_files.h"
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -91,6 +95,8 @@ void InstallGame(eng::World& world) {
   content::RegisterPlaceholderScenes(world);
   world.RegisterScene("PvP", content::kPvPSceneIndex, content::BuildLobbyScene);
   world.RegisterScene("Refresh", content::kRefreshSceneIndex, content::BuildRefreshScene);
+  content::RegisterEditorScene(world);
+  LevelFiles::UseDataFolder(eng::PlatformServices::Of(world).dataFolder());
 }
 
 bool SetRoomsServer(std::string_view hostAndPort) { return duel::SetServerAddress(hostAndPort); }

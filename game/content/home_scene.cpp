@@ -19,6 +19,7 @@
 #include "game/content/maps/map_panel.h"
 #include "game/content/overlay_animations.h"
 #include "game/content/panel_animations.h"
+#include "game/content/editor/level_menu_ui.h"
 #include "game/editor/custom_level_menu.h"
 #include "game/play/camera/slow_motion_home.h"
 #include "game/progression/achievemen_manager.h"
@@ -451,6 +452,8 @@ void BuildHomeScene(eng::World& w) {
   OnClick(buttons.settings, options, &OptionControl::PlaySoundShow);
   OnClick(buttons.settings, options, &OptionControl::OptionShow);
   OnClick(buttons.editor, menu, &CustomLevelMenu::GoCustomize);
+  BuildLevelMenu(w, *panels, *menu);
+  menu->_home = home;
   DecorateManager* deco = BuildDecorationPanel(w, *panels, *startPanel->anim.Get(), *options);
   OnClick(buttons.decorate, deco, &DecorateManager::PlaySoundOn);
   OnClick(buttons.decorate, deco, &DecorateManager::DecoOn);

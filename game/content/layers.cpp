@@ -12,6 +12,7 @@ void RegisterLayers() {
   eng::LayerMask::SetLayerName(kLayerProjectile, "Projectile");
   eng::LayerMask::SetLayerName(kLayerPickup, "Pickup");
   eng::LayerMask::SetLayerName(kLayerMagnet, "Magnet");
+  eng::LayerMask::SetLayerName(kLayerCustomize, "Customize");
   // A ragdoll's own parts do not push each other: hinged neighbours never
   // touch anyway, and limbs rubbing on the torso only make it jitter.
   eng::Physics2D::IgnoreLayerCollision(kLayerPlayer, kLayerPlayer, true);

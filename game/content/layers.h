@@ -15,6 +15,9 @@ inline constexpr int kLayerPickup = 14;
 /// never hears it overlap a platform.
 inline constexpr int kLayerMagnet = 15;
 
+/// Editor items while a level is edited (played levels put them on 0, "Default").
+inline constexpr int kLayerCustomize = 16;
+
 /// Names the layers and sets the collision matrix; safe to call again.
 void RegisterLayers();
 

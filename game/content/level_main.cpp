@@ -49,9 +49,11 @@ namespace {
 
 // The level holds no map of its own: the map manager creates the chosen one
 // (or a bonus map) when the scene starts.
-void BuildMapManager(eng::World& w, CameraEffectBeforeGame* preview) {
+void BuildMapManager(eng::World& w, CameraEffectBeforeGame* preview, bool isCustomize) {
   RegisterMapTemplates(w);
   auto* manager = w.CreateObject("MapManager")->AddComponent<MapManager>();
+  manager->isCustomize = isCustomize;
+  preview->isCustomize = isCustomize;
   for (const MapLayout& m : NormalMaps()) manager->Maps.emplace_back(m.name);
   for (const MapLayout& m : BonusMapLayouts()) manager->BonusMaps.emplace_back(m.name);
   manager->cameraEffect = preview;
@@ -141,7 +143,9 @@ void WireButtons(GUIManager& gui, PlayerControlManager& pcm, const LaunchUI& lau
 
 }  // namespace
 
-void BuildMainScene(eng::World& w) {
+void BuildMainScene(eng::World& w) { BuildLevelScene(w, false); }
+
+LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
   RegisterLayers();
   w.time.timeScale = 1;
 
@@ -188,7 +192,8 @@ void BuildMainScene(eng::World& w) {
   if (eng::GameObject* notice = hud.notiAnimator->gameObject().parent())
     notice->SetSiblingIndex(int(canvas->children().size()) - 1);
   LevelOverlaysUI overlays = BuildLevelOverlays(w, *dim);
-  BuildMapManager(w, preview);
+  BuildMapManager(w, preview, isCustomize);
+  overlays.loading->isCustomize = isCustomize;
   RegisterVehicleTemplates(w);
 
   // --- controllers -----------------------------------------------------------------
@@ -219,6 +224,7 @@ void BuildMainScene(eng::World& w) {
   overlays.loading->Booster = launch.boosterAnimator;
 
   auto* pcm = w.CreateObject("PlayerControlManager")->AddComponent<PlayerControlManager>();
+  pcm->isCustomize = isCustomize;
   pcm->progressBar = launch.powerFill;
   pcm->durationClick = kDurationClick;
   pcm->btnPlay = &launch.btnPlay->gameObject();
@@ -289,6 +295,7 @@ void BuildMainScene(eng::World& w) {
   // The screen-ratio table scales the end panel's box. The shop panels are
   // left out: grown by the table on a 4:3 screen they would run off it.
   gui->gameObject().AddComponent<FixMain>()->Finish = end.finishFit;
+  return {camObj, canvas, pcm};
 }
 
 }  // namespace content

@@ -30,8 +30,7 @@ void BuildPlaceholder(eng::World& w, const std::string& name) {
 }  // namespace
 
 void RegisterPlaceholderScenes(eng::World& world) {
-  const std::pair<const char*, int> scenes[] = {{"MainCustom", kMainCustomSceneIndex},
-                                                {"PvPMain", kPvPMainSceneIndex}};
+  const std::pair<const char*, int> scenes[] = {{"PvPMain", kPvPMainSceneIndex}};
   for (auto [name, index] : scenes) {
     std::string sceneName = name;
     world.RegisterScene(sceneName, index, [sceneName](eng::World& w) { BuildPlaceholder(w, sceneName); });

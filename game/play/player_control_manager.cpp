@@ -1,5 +1,7 @@
 #include "game/play/player_control_manager.h"
 
+#include "game/editor/customize_manager.h"
+
 #include <algorithm>
 
 #include "engine/anim/animator.h"
@@ -409,6 +411,8 @@ void PlayerControlManager::click_Reset() {
     if (auto* d = curDirection.Get())
       if (auto* first = d->gameObject().GetChild(0)) first->SetActive(true);
   RecheckVaneBamBoo();
+  if (BadLogic::isPlayCustomize)
+    if (auto* custom = _customm.Get()) custom->LoadGG();
 }
 
 void PlayerControlManager::_OnEndGame() {

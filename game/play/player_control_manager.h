@@ -22,6 +22,8 @@ class MissionManager;
 class PlayerMovement;
 class VehiclesMovement;
 
+class CustomizeManager;
+
 class PlayerControlManager : public eng::Component {
  public:
   static inline eng::Ref<PlayerControlManager> Instance;
@@ -43,6 +45,8 @@ class PlayerControlManager : public eng::Component {
   eng::Ref<eng::GameObject> PlusBtn, MissionAnimator;
   eng::Ref<eng::UIButton> NextPoseBtn, PrevPoseBtn;
   bool isCustomize = false;
+  /// The custom level's file manager: a new try restores the saved level.
+  eng::Ref<CustomizeManager> _customm;
 
   // Power bar.
   bool pressing = false;

@@ -115,6 +115,8 @@ struct BootLoadingEnd : ScreensWorld {
   eng::Animator* launch = nullptr;
   eng::Animator* booster = nullptr;
   CustomizeGUI* editor = nullptr;
+  eng::Animator* palette = nullptr;
+  int showAllRequests() { return TriggerCount(*palette, "On"); }
   void SetUp() override {
     ScreensWorld::SetUp();
     world->Build("Level", [this](eng::GameObject& root) {
@@ -131,6 +133,11 @@ struct BootLoadingEnd : ScreensWorld {
       loading->StartAnimator = launch;
       loading->Booster = booster;
       editor = world->CreateObject("Editor", &root)->AddComponent<CustomizeGUI>();
+      eng::AnimatorController p;
+      p.AddState("CustomPanelOff", 0);
+      p.AddTrigger("On");
+      palette = world->CreateObject("Palette", &root)->AddComponent<eng::Animator>(std::move(p));
+      editor->PanelItem = palette;
     });
     Frames(1);
   }
@@ -142,7 +149,7 @@ TEST_F(BootLoadingEnd, APlayedLevelShowsTheMenusAndSkipsAnInactiveOne) {
   Frames(1);
   EXPECT_EQ(TriggerCount(*launch, "mainon"), 1);
   EXPECT_EQ(TriggerCount(*booster, "BoosterOn"), 0);
-  EXPECT_EQ(editor->showAllRequests, 0);
+  EXPECT_EQ(showAllRequests(), 0);
 }
 
 TEST_F(BootLoadingEnd, TheEditorOpenedToEditShowsItsPanelsInRealTimeInstead) {
@@ -150,16 +157,16 @@ TEST_F(BootLoadingEnd, TheEditorOpenedToEditShowsItsPanelsInRealTimeInstead) {
   world->time.timeScale = 0;
   loading->ALoadingEnd();
   RealSeconds(0.25);
-  EXPECT_EQ(editor->showAllRequests, 0);
+  EXPECT_EQ(showAllRequests(), 0);
   RealSeconds(0.1);
-  EXPECT_EQ(editor->showAllRequests, 1);
+  EXPECT_EQ(showAllRequests(), 1);
   EXPECT_EQ(TriggerCount(*launch, "mainon"), 0);
 
   BadLogic::isPlayCustomize = true;  // a saved level opened to play gets the menus
   loading->ALoadingEnd();
   Frames(1);
   EXPECT_EQ(TriggerCount(*launch, "mainon"), 1);
-  EXPECT_EQ(editor->showAllRequests, 1);
+  EXPECT_EQ(showAllRequests(), 1);
 }
 
 TEST_F(BootFlow, TheLaunchPanelsClickIsSilentWhileARoundIsPlayed) {

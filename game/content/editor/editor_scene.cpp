@@ -1,0 +1,237 @@
+#include "game/content/editor/editor_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/camera_pan_pinch.h"
+#include "engine/ui/ui.h"
+#include "game/content/animator_helpers.h"
+#include "game/content/editor/editor_templates.h"
+#include "game/content/editor/editor_tuning.h"
+#include "game/content/level_main.h"
+#include "game/content/scenes.h"
+#include "game/content/traps/trap_templates.h"
+#include "game/content/ui_kit.h"
+#include "game/editor/custom_items.h"
+#include "game/editor/customize_control_items.h"
+#include "game/editor/customize_gui.h"
+#include "game/editor/customize_manager.h"
+#include "game/editor/draw_controller.h"
+#include "game/editor/editor_pool.h"
+#include "game/editor/example_control_gui.h"
+#include "game/editor/item_picking.h"
+#include "game/editor/level_files.h"
+#include "game/editor/tool_control.h"
+#include "game/play/player_control_manager.h"
+#include "game/state/bad_logic.h"
+
+namespace content {
+
+namespace {
+
+// A panel that shows on "On" and hides on "Off", scaling over 0.15 s; its
+// states are named `on`, `off` (and `idle`, the default, when given).
+eng::Animator* AddEditorPanelAnimator(eng::GameObject& panel, const std::string& on, const std::string& off,
+                                      const std::string& idle = {}) {
+  eng::Ref<eng::GameObject> p(&panel);
+  auto shrink = [p](float n, float) {
+    if (auto* o = p.Get()) o->localScale = {std::min(o->localScale.x, 1 - n), std::min(o->localScale.y, 1 - n)};
+  };
+  eng::AnimatorController c;
+  if (!idle.empty()) c.AddState(idle, 0).SetPose([p](float, float) { SetUniformScale(p, 0); });
+  c.AddState(off, 0.15f).SetPose(shrink);
+  c.AddState(on, 0.15f).SetPose([p](float n, float) { SetUniformScale(p, n); });
+  c.AddTrigger("On");
+  c.AddTrigger("Off");
+  c.AddAnyStateTransition(on).OnTrigger("On");
+  c.AddAnyStateTransition(off).OnTrigger("Off");
+  panel.localScale = {0, 0};
+  return AttachUnscaledAnimator(panel, std::move(c));
+}
+
+template <class T>
+void Wire(eng::UIButton* b, T* target, void (T::*fn)()) {
+  b->onClick.Subscribe([target, fn] { (target->*fn)(); }, target);
+}
+
+eng::UIInputField* MakeNameField(eng::World& w, eng::GameObject* parent) {
+  auto* bg = MakeImage(w, parent, "LevelName", Anchor::At(0.5f, 0.5f), {0, 90}, {640, 110}, eng::Color(1, 1, 1, 0.95f));
+  auto* field = bg->gameObject().AddComponent<eng::UIInputField>();
+  field->characterLimit = 10;
+  auto* text = MakeLabel(w, &bg->gameObject(), "LevelNameText", Anchor::Stretch(), {0, 0}, {0, 0}, "", 54,
+                         eng::Color(0.1f, 0.1f, 0.1f, 1));
+  auto* hint = MakeLabel(w, &bg->gameObject(), "LevelNameHint", Anchor::Stretch(), {0, 0}, {0, 0}, "Level name", 48,
+                         eng::Color(0.5f, 0.5f, 0.5f, 1));
+  field->SetTextComponent(text);
+  field->SetPlaceholder(hint);
+  return field;
+}
+
+eng::UISlider* MakeSpeedSlider(eng::World& w, eng::GameObject* parent) {
+  auto* group = MakeRect(w, parent, "SpeedGroup", Anchor::At(0.5f, 0.5f), {0, 120}, {520, 70});
+  MakeLabel(w, group, "SpeedLabel", Anchor::At(0, 0.5f), {-90, 0}, {160, 60}, "SPEED", 36);
+  auto* track = MakeImage(w, group, "Speed", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.2f, 0.2f, 0.25f, 0.9f));
+  auto* fill = MakeImage(w, &track->gameObject(), "SpeedFill", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kGold);
+  auto* handle = MakeImage(w, &track->gameObject(), "SpeedHandle", Anchor::At(0, 0.5f), {0, 0}, {40, 80},
+                           eng::Color::White());
+  auto* slider = track->gameObject().AddComponent<eng::UISlider>();
+  slider->minValue = kSpeedSliderMin;
+  slider->maxValue = kSpeedSliderMax;
+  slider->SetFillRect(fill->gameObject().GetComponent<eng::UIRect>());
+  slider->SetHandleRect(handle->gameObject().GetComponent<eng::UIRect>());
+  group->SetActive(false);
+  return slider;
+}
+
+}  // namespace
+
+void BuildMainCustomScene(eng::World& w) {
+  RegisterEditorTemplates(w);
+  RegisterTrapTemplates(w);
+  EditorPool::dress = [](eng::World& world, eng::GameObject& copy, std::string_view name) {
+    if (const PaletteEntry* e = FindPaletteEntry(name)) DressPaletteItem(world, copy, *e);
+  };
+  LevelScene level = BuildLevelScene(w, true);
+  const bool playing = BadLogic::isPlayCustomize;
+
+  auto* camPan = level.camera->AddComponent<eng::CameraPanPinch>();
+  camPan->wheelStep = 0;  // the game camera zooms with the wheel itself
+  auto* editorObj = w.CreateObject("Editor");
+  auto* picking = editorObj->AddComponent<ItemPicking>();
+  auto* mover = editorObj->AddComponent<CustomizeControlItems>();
+  auto* manager = editorObj->AddComponent<CustomizeManager>();
+  level.pcm->_customm = manager;
+  auto* items = editorObj->AddComponent<CustomItems>();
+  items->_physic = picking;
+  items->_pancamera = camPan;
+  items->_panObject = mover;
+  auto* draw = editorObj->AddComponent<DrawController>();
+  draw->RectanglePrefab = kBlockTemplate;
+  draw->_physic = picking;
+  draw->_pancamera = camPan;
+  draw->_panObject = mover;
+  draw->SetEnabled(false);
+  if (playing) {
+    mover->SetEnabled(false);
+    camPan->SetEnabled(false);
+  }
+#ifndef NDEBUG
+  editorObj->AddComponent<ExampleControlGUI>();
+#endif
+
+  // --- the editor's panels ---------------------------------------------------------
+  auto* canvas = MakeCanvas(w, "EditorCanvas", 5);
+  auto* gui = canvas->AddComponent<CustomizeGUI>();
+  gui->_managerSave = manager;
+
+  // The palette, bottom left.
+  auto* itemPanel = MakeImage(w, canvas, "PanelItem", Anchor::At(0, 0), {360, 330}, {640, 560}, palette::kPanel);
+  gui->PanelItem = AddEditorPanelAnimator(itemPanel->gameObject(), "CustomPanelOn", "CustomPanelOff");
+  int shown = 0;
+  for (size_t i = 0; i < kPalette.size(); ++i) {
+    items->_list.emplace_back(kPalette[i].templateName);
+    auto* b = MakeButton(w, &itemPanel->gameObject(), "ItemBtn" + std::to_string(i), Anchor::At(0.5f, 1),
+                         {float(shown % 2) * 300 - 150, -80 - float(shown / 2) * 130}, {280, 110},
+                         std::string(kPalette[i].label), palette::kBlue, 34);
+    int index = int(i);
+    b->onClick.Subscribe([items, index] { items->CreateCustom(index); }, items);
+    // Only the traps whose templates exist are offered.
+    if (!w.HasTemplate(kPalette[i].templateName)) b->gameObject().SetActive(false);
+    else ++shown;
+  }
+
+  // The button panel, top right.
+  auto* buttons = MakeRect(w, canvas, "PanelButtons", Anchor::At(1, 1), {-200, -300}, {360, 560});
+  gui->PanelButtons = AddEditorPanelAnimator(*buttons, "CustomPanelBtnsOn", "CustomPanelBtnsOff");
+  auto* bDraw = MakeButton(w, buttons, "btnDraw", Anchor::At(0.5f, 1), {0, -60}, {320, 100}, "DRAW", palette::kGreen, 38);
+  auto* bItems = MakeButton(w, buttons, "btnItems", Anchor::At(0.5f, 1), {0, -170}, {320, 100}, "ITEMS", palette::kBlue, 38);
+  auto* bSave = MakeButton(w, buttons, "btnSavePanel", Anchor::At(0.5f, 1), {0, -280}, {320, 100}, "SAVE", palette::kOrange, 38);
+  auto* bQuit = MakeButton(w, buttons, "btnSaveQuit", Anchor::At(0.5f, 1), {0, -390}, {320, 100}, "SAVE & QUIT", palette::kOrange, 34);
+  auto* bCancel = MakeButton(w, buttons, "btnCancel", Anchor::At(0.5f, 1), {0, -500}, {320, 100}, "CANCEL", palette::kRed, 38);
+  gui->editButton = &bSave->gameObject();
+  gui->backButton = &bCancel->gameObject();
+  auto* drawing = MakeLabel(w, canvas, "ActiveBtn", Anchor::At(0.5f, 1), {0, -60}, {700, 80}, "DRAWING: drag to make a block", 40, palette::kGold);
+  drawing->gameObject().SetActive(false);
+  draw->ActiveBtn = &drawing->gameObject();
+  eng::Ref<eng::GameObject> drawingRef(&drawing->gameObject());
+  bDraw->onClick.Subscribe([draw, items, drawingRef] {
+    bool on = !draw->enabled();
+    draw->SetEnabled(on);
+    if (on) items->ReActiveDraw();
+    else items->DisActiveDraw();
+    if (auto* d = drawingRef.Get()) d->SetActive(on);
+  }, draw, items);
+  Wire(bItems, gui, &CustomizeGUI::ClickedItemPanel);
+  Wire(bSave, gui, &CustomizeGUI::ShowPlayPanel);
+  Wire(bQuit, gui, &CustomizeGUI::CancelCreateWithSave);
+  Wire(bCancel, gui, &CustomizeGUI::CancelCreate);
+
+  // The tool bar, bottom centre.
+  auto* tools = MakeImage(w, canvas, "PanelTools", Anchor::At(0.5f, 0), {0, 110}, {1500, 200}, palette::kPanel);
+  gui->PanelTools = AddEditorPanelAnimator(tools->gameObject(), "CustomPanelToolsOn", "CustomPanelToolsOff",
+                                           "CustomPanelToolsIdle");
+  auto* toolBar = tools->gameObject().AddComponent<ToolControl>();
+  const char* names[8] = {"btnDelete", "btnCopy", "btnFlipH", "btnFlipV", "btnRotate", "btnScale", "btnResize", "btnBack"};
+  const char* labels[8] = {"DELETE", "COPY", "FLIP H", "FLIP V", "ROTATE", "SCALE", "RESIZE", "BACK"};
+  eng::Ref<eng::UIButton>* slots[8] = {&toolBar->destroy, &toolBar->copy, &toolBar->flipH, &toolBar->flipV,
+                                       &toolBar->rotate, &toolBar->scale, &toolBar->resize, &toolBar->back};
+  for (int i = 0; i < 8; ++i) {
+    eng::Color c = i == 0 ? palette::kRed : (i == 7 ? palette::kOrange : palette::kBlue);
+    *slots[i] = MakeButton(w, &tools->gameObject(), names[i], Anchor::At(0, 0.5f), {100 + float(i) * 185, 0},
+                           {170, 120}, labels[i], c, 30);
+  }
+  toolBar->speed = MakeSpeedSlider(w, &tools->gameObject());
+  auto* confirm = MakeImage(w, canvas, "ConfirmDelete", Anchor::At(0.5f, 0.5f), {0, 0}, {800, 420}, palette::kPanel);
+  MakeLabel(w, &confirm->gameObject(), "ConfirmText", Anchor::At(0.5f, 1), {0, -80}, {760, 90}, "Delete this item?", 50);
+  toolBar->ok = MakeButton(w, &confirm->gameObject(), "btnDeleteOk", Anchor::At(0.5f, 0), {-180, 90}, {300, 110}, "DELETE", palette::kRed, 40);
+  toolBar->no = MakeButton(w, &confirm->gameObject(), "btnDeleteNo", Anchor::At(0.5f, 0), {180, 90}, {300, 110}, "KEEP", palette::kGreen, 40);
+  auto* skipBox = MakeImage(w, &confirm->gameObject(), "DeleteSkip", Anchor::At(0.5f, 0.5f), {-250, 0}, {60, 60}, eng::Color::White());
+  auto* tick = MakeImage(w, &skipBox->gameObject(), "DeleteSkipTick", Anchor::At(0.5f, 0.5f), {0, 0}, {40, 40}, palette::kGreen);
+  auto* skip = skipBox->gameObject().AddComponent<eng::UIToggle>();
+  skip->SetCheckmark(tick);
+  MakeLabel(w, &confirm->gameObject(), "DeleteSkipText", Anchor::At(0.5f, 0.5f), {60, 0}, {520, 70}, "Do not ask again", 38);
+  toolBar->skip = skip;
+  toolBar->confirmationDelete = &confirm->gameObject();
+  confirm->gameObject().SetActive(false);
+
+  // The save panel and the play panel, centre.
+  auto* edit = MakeImage(w, canvas, "PanelEdit", Anchor::At(0.5f, 0.5f), {0, 0}, {900, 560}, palette::kPanel);
+  gui->PanelEdit = AddEditorPanelAnimator(edit->gameObject(), "CustomPanelEditOn", "CustomPanelEditOff");
+  manager->CustomizeInputField = MakeNameField(w, &edit->gameObject());
+  manager->CustomizeInputField->onEndEdit.Subscribe([manager](const std::string&) { manager->SetNameLv(); }, manager);
+  auto* saveNew = MakeButton(w, &edit->gameObject(), "btnSaveNew", Anchor::At(0.5f, 0.5f), {0, -70}, {420, 110}, "SAVE", palette::kGreen, 44);
+  auto* save = MakeButton(w, &edit->gameObject(), "btnSave", Anchor::At(0.5f, 0.5f), {-220, -70}, {400, 110}, "SAVE", palette::kGreen, 44);
+  auto* saveAs = MakeButton(w, &edit->gameObject(), "btnSaveAsNew", Anchor::At(0.5f, 0.5f), {220, -70}, {400, 110}, "SAVE AS NEW", palette::kBlue, 40);
+  auto* close = MakeButton(w, &edit->gameObject(), "btnSaveClose", Anchor::At(0.5f, 0.5f), {0, -200}, {300, 90}, "CLOSE", palette::kRed, 36);
+  auto* failed = MakeLabel(w, &edit->gameObject(), "SaveFailed", Anchor::At(0.5f, 1), {0, -60}, {860, 70}, "The level could not be saved", 40, palette::kRed);
+  failed->gameObject().SetActive(false);
+  gui->saveFailedNotice = &failed->gameObject();
+  gui->saveNew = &saveNew->gameObject();
+  gui->save = &save->gameObject();
+  gui->saveAsNew = &saveAs->gameObject();
+  Wire(saveNew, gui, &CustomizeGUI::SaveCustomizeMap);
+  Wire(save, gui, &CustomizeGUI::JustSaveCustomizeMap);
+  Wire(saveAs, gui, &CustomizeGUI::SaveAsNewCustomizeMap);
+  Wire(close, gui, &CustomizeGUI::ExitSaveMode);
+  auto* play = MakeImage(w, canvas, "PanelPlay", Anchor::At(0.5f, 0.5f), {0, 0}, {800, 380}, palette::kPanel);
+  gui->PanelPlay = AddEditorPanelAnimator(play->gameObject(), "CustomPanelPlayOn", "CustomPanelPlayOff");
+  MakeLabel(w, &play->gameObject(), "SavedText", Anchor::At(0.5f, 1), {0, -70}, {760, 80}, "Level saved", 50, palette::kGold);
+  auto* test = MakeButton(w, &play->gameObject(), "btnTestPlay", Anchor::At(0.5f, 0.5f), {-170, -40}, {300, 110}, "PLAY", palette::kGreen, 44);
+  auto* back = MakeButton(w, &play->gameObject(), "btnPlayClose", Anchor::At(0.5f, 0.5f), {170, -40}, {300, 110}, "EDIT", palette::kBlue, 44);
+  Wire(test, gui, &CustomizeGUI::StartCustomizeGame);
+  Wire(back, gui, &CustomizeGUI::ExitPlayMode);
+  if (playing) canvas->SetActive(false);
+
+  // A saved level opened to edit or to play brings its items.
+  if (!CustomizeManager::SceneFile.empty())
+    if (auto saved = LevelFiles::Read(CustomizeManager::SceneFile)) LevelFiles::Restore(w, saved->objects);
+}
+
+void RegisterEditorScene(eng::World& world) {
+  world.RegisterScene("MainCustom", kMainCustomSceneIndex, BuildMainCustomScene);
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+// The level editor's values: the block template's name and look, the
+// palette's items and how each one is edited, the gradients and the slider.
+#include <array>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace content {
+
+inline constexpr const char* kBlockTemplate = "Block";
+inline constexpr eng::Vec2 kMinValue{0.3f, 0.3f};
+inline constexpr float kSpeedSliderMin = 0.5f, kSpeedSliderMax = 6;
+inline constexpr eng::Color kAcceptColor{0.2f, 0.9f, 0.3f, 1};
+inline constexpr eng::Color kRejectColor{0.95f, 0.2f, 0.2f, 1};
+inline constexpr float kOutlineWidth = 0.06f;
+inline constexpr float kHandleSize = 0.45f;
+
+/// A palette item: a trap template and how the editor changes it.
+struct PaletteEntry {
+  std::string_view templateName;
+  std::string_view label;
+  eng::Vec2 size;  ///< the box the handles and the overlap test use
+  bool canResize, canScale, canSpeed, weapon;
+};
+
+/// The trap items, in button order. A button shows only once its template
+/// is registered.
+inline constexpr std::array<PaletteEntry, 6> kPalette{{
+    {"ShurikenThrower", "SHURIKEN", {1.2f, 1.2f}, false, true, false, true},
+    {"KnifeThrower", "KNIVES", {1.2f, 1.6f}, false, true, false, true},
+    {"SpikeLauncher", "SPIKES", {1.2f, 1.6f}, false, true, false, true},
+    {"BearTrap", "BEAR TRAP", {1.6f, 0.8f}, false, true, true, false},
+    {"Chain", "CHAIN", {0.6f, 3.0f}, false, true, false, false},
+    {"TNTItem", "TNT", {1.0f, 1.0f}, false, true, false, false},
+}};
+
+}  // namespace content

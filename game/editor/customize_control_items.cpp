@@ -1,0 +1,97 @@
+#include "game/editor/customize_control_items.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/gestures.h"
+#include "engine/input/touch_queries.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/shape_renderer.h"
+
+void CustomizeControlItems::OnEnable() {
+  if (Cameras.empty())
+    if (auto* cam = world().mainCamera()) Cameras.push_back(cam);
+  PanGesture = std::make_shared<eng::PanGesture>();
+  PanGesture->maxTouches = 2;
+  PanGesture->thresholdPixels = 1;  // 0.01 units of 100 pixels
+  PanGesture->StateUpdated = [this](eng::GestureRecognizer& g) { PanGestureUpdated(g); };
+  if (Mode == 0) {
+    SetStartState(*PanGesture, &gameObject(), true);
+    PanGesture->area = &gameObject();
+  }
+  eng::GestureLibrary::Of(world()).Add(PanGesture);
+}
+
+void CustomizeControlItems::OnDisable() {
+  if (auto* lib = eng::GestureLibrary::Find(world()); lib && PanGesture) lib->Remove(PanGesture.get());
+  dragging_ = false;
+}
+
+void CustomizeControlItems::PanGestureUpdated(eng::GestureRecognizer& g) {
+  if (!AllowPan) {
+    g.Reset();
+    return;
+  }
+  if (Cameras.empty() || !Cameras.front()) {
+    g.Reset();
+    return;
+  }
+  const eng::World& w = world();
+  auto point = eng::TouchQueries::ScreenToWorld(w, g.focus());
+  if (!point) return;
+  eng::GameObject* found = nullptr;
+  if (g.state() == eng::GestureState::Began) {
+    found = eng::TouchQueries::ObjectUnderPoint(w, *point);
+    dragging_ = true;
+    SetStartState(g, found, false);
+    if (auto* held = _transform.Get(); held && isMovable) {
+      auto start = eng::TouchQueries::ScreenToWorld(w, g.startFocus());
+      panOffset = held->position() - start.value_or(*point);
+      if (BringToFront)
+        if (auto* s = spriteRenderer.Get()) s->sortingOrder = startSortOrder + 1000;
+    }
+    return;
+  }
+  if (g.state() == eng::GestureState::Executing) {
+    eng::GameObject* held = _transform.Get();
+    if (!held || !isMovable) return;
+    if (g.justGainedTouches()) panOffset = held->position() - *point;
+    eng::Vec2 target = *point + panOffset;
+    if (auto* rb = rigidBody2D.Get(); rb && rb->bodyType() == eng::RigidbodyType2D::Dynamic) rb->MovePosition(target);
+    else held->SetPosition(target);
+    return;
+  }
+  if (g.state() == eng::GestureState::Ended) {
+    dragging_ = false;
+    if (BringToFront)
+      if (auto* s = spriteRenderer.Get()) s->sortingOrder = startSortOrder;
+    ClearStartState();
+  }
+}
+
+void CustomizeControlItems::SetStartState(eng::GestureRecognizer& g, eng::GameObject* obj, bool force) {
+  if (!force && Mode == 0) return;
+  if (!obj) {
+    if (Mode == 1 && !dragging_) ClearStartState();
+    return;
+  }
+  if (!_transform) {
+    rigidBody2D = obj->GetComponent<eng::Rigidbody2D>();
+    spriteRenderer = obj->GetComponent<eng::ShapeRenderer>();
+    // Only an object whose outline shows (the selected item) moves.
+    auto* line = obj->GetComponent<eng::LineRenderer>();
+    isMovable = line && line->enabled();
+    startSortOrder = spriteRenderer ? spriteRenderer->sortingOrder : 0;
+    _transform = obj;
+  } else if (_transform.Get() != obj) {
+    g.Reset();
+  }
+}
+
+void CustomizeControlItems::ClearStartState() {
+  if (Mode != 1) return;
+  rigidBody2D = nullptr;
+  spriteRenderer = nullptr;
+  _transform = nullptr;
+}

@@ -1,0 +1,100 @@
+#include "game/editor/draw_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/camera_pan_pinch.h"
+#include "engine/input/gestures.h"
+#include "engine/input/touch_queries.h"
+#include "game/editor/customize_control_items.h"
+#include "game/editor/draw_shape.h"
+#include "game/editor/editor_pool.h"
+#include "game/editor/item_picking.h"
+#include "game/editor/rotate_scale_control.h"
+#include "game/state/bad_logic.h"
+
+DrawShape* DrawController::CurrentShapeToDraw() const { return current_.Get(); }
+
+bool DrawController::SetDrawMode(std::string_view name) {
+  if (name != "Rectangle") return false;
+  Mode = DrawMode::Rectangle;
+  return true;
+}
+
+void DrawController::OnEnable() {
+  if (BadLogic::isPlayCustomize) return;
+  BadLogic::FinishDraw = false;
+  pan = std::make_shared<eng::PanGesture>();
+  pan->maxTouches = 1;
+  pan->StateUpdated = [this](eng::GestureRecognizer& g) { Pan_Updated(g); };
+  eng::GestureLibrary::Of(world()).Add(pan);
+  current_ = nullptr;
+  _drawModeToPrefab = {{DrawMode::Rectangle, RectanglePrefab}};
+}
+
+void DrawController::OnDisable() {
+  if (BadLogic::isPlayCustomize) return;
+  BadLogic::FinishDraw = true;
+  IsDrawingShape = false;
+  current_ = nullptr;
+  if (stroking_) SwitchHelpers(true);
+  stroking_ = false;
+  if (auto* lib = eng::GestureLibrary::Find(world()); lib && pan) lib->Remove(pan.get());
+}
+
+void DrawController::OnUpdate() {
+  if (BadLogic::isPlayCustomize || !pan) return;
+  pan->restartSpeed = MinimumSpeedBeforeThresholdUnitsIsReEnabled;
+  pan->restartTime = MinimumTimeBeforeThresholdUnitsIsEnabled;
+}
+
+void DrawController::SwitchHelpers(bool on) {
+  if (auto* p = _physic.Get()) p->SetEnabled(on);
+  if (auto* c = _pancamera.Get()) c->SetEnabled(on);
+  if (auto* m = _panObject.Get()) m->SetEnabled(on);
+}
+
+void DrawController::Pan_Updated(eng::GestureRecognizer& g) {
+  if (g.trackedTouches() == 0) return;
+  auto p = eng::TouchQueries::ScreenToWorld(world(), g.focus());
+  if (!p) return;
+  switch (g.state()) {
+    case eng::GestureState::Began:
+      // A drag that starts on the UI is not a stroke.
+      if (eng::TouchQueries::IsOverUI(world(), g.focus())) return;
+      AddShapeVertex(*p);
+      break;
+    case eng::GestureState::Executing:
+      if (stroking_) UpdateShapeVertex(*p);
+      break;
+    case eng::GestureState::Ended:
+      if (stroking_) FinishDraw();
+      break;
+    default: break;
+  }
+}
+
+void DrawController::AddShapeVertex(eng::Vec2 p) {
+  SwitchHelpers(false);
+  stroking_ = true;
+  auto it = _drawModeToPrefab.find(Mode);
+  eng::GameObject* copy = it == _drawModeToPrefab.end() ? nullptr : EditorPool::Take(world(), it->second, p, 0);
+  DrawShape* shape = copy ? copy->GetComponent<DrawShape>() : nullptr;
+  current_ = shape;
+  if (!shape) return;
+  shape->AddVertex(p);
+  shape->AddVertex(p);
+  IsDrawingShape = true;
+  _allShapes.push_back(shape);
+}
+
+void DrawController::UpdateShapeVertex(eng::Vec2 p) {
+  if (auto* s = current_.Get()) s->UpdateShape(p);
+}
+
+void DrawController::FinishDraw() {
+  stroking_ = false;
+  if (auto* s = current_.Get())
+    if (auto* control = s->gameObject().GetComponent<RotateScaleControl>()) control->SelectedObjectScript();
+  SwitchHelpers(true);
+  if (auto* b = ActiveBtn.Get()) b->SetActive(false);
+}

@@ -1,0 +1,18 @@
+#include "game/editor/editor_pool.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+#include <string>
+
+eng::GameObject* EditorPool::Take(eng::World& world, std::string_view templateName, eng::Vec2 position, float rotation,
+                                  const std::function<void(eng::GameObject&)>& configure) {
+  if (!world.HasTemplate(templateName)) return nullptr;
+  std::string name(templateName);
+  return world.Instantiate(templateName, position, rotation, nullptr, [&](eng::GameObject& copy) {
+    if (dress) dress(world, copy, name);
+    if (configure) configure(copy);
+  });
+}
+
+void EditorPool::GiveBack(eng::GameObject& copy) { copy.SetActive(false); }

@@ -1,0 +1,201 @@
+// Level files and naming: the numbering of saved names, what a file must
+// hold to be listed, file names that stay inside the folder, an overwrite
+// that fails leaving the old file as it was, and paging after a delete.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "game/editor/customize_manager.h"
+#include "game/editor/draw_rectangle.h"
+#include "game/editor/level_files.h"
+#include "game/editor/load_part.h"
+#include "game/editor/resize_variable.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/storage/atomic_file.h"
+#include <unistd.h>
+#include <algorithm>
+#include <ctime>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> eng_test_read(const fs::path& p) { return eng::ReadWholeFile(p.string()); }
+
+struct LevelFolder : ::testing::Test {
+  fs::path root = fs::temp_directory_path() / ("ragdoll-levels-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    fs::remove_all(root);
+    LevelFiles::UseDataFolder(root.string());
+  }
+  void TearDown() override {
+    LevelFiles::UseDataFolder("");
+    fs::remove_all(root);
+  }
+  static void Save(const std::string& name) {
+    LevelData d;
+    d.name = name;
+    ASSERT_TRUE(LevelFiles::Write(d, true, nullptr)) << name;
+  }
+  static std::vector<std::string> Names() {
+    std::vector<std::string> out;
+    for (auto& r : LevelFiles::ValidSaves()) out.push_back(r.name);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(LevelFolder, NumberingSkipsEveryNameASaveContains) {
+  struct Case {
+    std::vector<std::string> saved;
+    std::string name, expected;
+  } cases[] = {
+      {{"Castle", "Castle1"}, "Castle", "Castle2"},
+      {{"Castle12"}, "Castle", "Castle2"},  // Castle12 holds "Castle1"
+      {{"Bridge"}, "Bridge", "Bridge1"},
+  };
+  for (const Case& c : cases) {
+    for (auto& r : LevelFiles::ValidSaves()) LevelFiles::Delete(r.name);
+    for (auto& s : c.saved) Save(s);
+    EXPECT_EQ(CustomizeManager::GetNextAvailableFile(c.name), c.expected) << c.name;
+  }
+}
+
+TEST_F(LevelFolder, PastNinetyEightTheNumbersGoOnRatherThanReuseTheName) {
+  Save("A");
+  for (int i = 1; i <= 98; ++i) Save("A" + std::to_string(i));
+  std::string next = CustomizeManager::GetNextAvailableFile("A");
+  EXPECT_NE(next, "A");
+  EXPECT_FALSE(LevelFiles::Exists(next));
+}
+
+TEST_F(LevelFolder, NamesNeverLeaveTheFolderAndCaseNeverSharesAFile) {
+  for (std::string name : {"../x", "a/b", "Castle", "castle", "..", "\\:*"}) Save(name);
+  for (auto& entry : fs::directory_iterator(root / "levels")) {
+    EXPECT_EQ(entry.path().parent_path(), root / "levels");
+    EXPECT_TRUE(entry.path().filename().string().ends_with(".level.json"));
+  }
+  EXPECT_FALSE(fs::exists(root / "x"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"..", "../x", "Castle", "\\:*", "a/b", "castle"}));
+}
+
+TEST_F(LevelFolder, DamagedOrForeignFilesStayOutOfTheList) {
+  Save("Good");
+  auto folder = root / "levels";
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder / LevelFiles::FileNameFor(name), std::ios::binary) << bytes;
+  };
+  std::string good = *eng_test_read(folder / LevelFiles::FileNameFor("Good"));
+  write("Cut", good.substr(0, good.size() / 2));
+  std::string home = good;
+  home.replace(home.find("MainCustom"), 10, "Home");
+  write("Home", home);
+  std::string big = good;
+  big.insert(big.size() - 2, ",\"screenshot\":\"" + std::string(5 * 1024 * 1024, 'A') + "\"");
+  write("Big", big);
+  std::string other = good;  // a file whose content names another level
+  write("Other", other);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Good"}));
+}
+
+TEST_F(LevelFolder, FailedWriteLeavesTheOldFileByteForByte) {
+  LevelData d;
+  d.name = "B";
+  d.objects.push_back({});
+  d.objects[0].templateName = "Block";
+  ASSERT_TRUE(LevelFiles::Write(d, true, nullptr));
+  auto path = root / "levels" / LevelFiles::FileNameFor("B");
+  std::string before = *eng_test_read(path);
+  fs::permissions(root / "levels", fs::perms::owner_read | fs::perms::owner_exec);
+  d.objects.clear();
+  std::string error;
+  bool ok = LevelFiles::Write(d, false, &error);
+  fs::permissions(root / "levels", fs::perms::owner_all);
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(*eng_test_read(path), before);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"B"}));
+}
+
+TEST(LevelFile, RoundTripKeepsEveryFieldAndRefusesBadNumbers) {
+  LevelData d;
+  d.name = "Test";
+  d.created = 100;
+  d.totalPlaySeconds = 59;
+  SavedObject b;
+  b.kind = "block";
+  b.templateName = "Block";
+  b.position = {0.5f, 0.5f};
+  b.rotation = 30;
+  b.scale = {-1, 1};
+  b.colliderEnabled = true;
+  b.colliderSize = {5, 3};
+  SavedObject item;
+  item.templateName = "TNTItem";
+  item.rotationSpeed = 0.5f;
+  item.itemScale = eng::Vec2{-1, 1};
+  d.objects = {b, item};
+  auto back = LevelFiles::Parse(LevelFiles::Serialize(d), nullptr);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->objects.size(), 2u);
+  EXPECT_EQ(back->objects[0].colliderSize, (eng::Vec2{5, 3}));
+  EXPECT_NEAR(back->objects[0].rotation, 30, 1e-4);
+  EXPECT_EQ(back->objects[0].scale, (eng::Vec2{-1, 1}));
+  EXPECT_FLOAT_EQ(back->objects[1].rotationSpeed, 0.5f);
+  EXPECT_EQ(*back->objects[1].itemScale, (eng::Vec2{-1, 1}));
+  std::string text = LevelFiles::Serialize(d);
+  for (std::string bad : {"\"rotationSpeed\":0.5", "\"colliderSize\":[5.0,3.0]"}) {
+    std::string broken = text;
+    auto at = broken.find(bad.substr(0, bad.find(':')));
+    ASSERT_NE(at, std::string::npos);
+  }
+  std::string zeroSpeed = text;
+  zeroSpeed.replace(zeroSpeed.find("\"rotationSpeed\": 0.5"), 20, "\"rotationSpeed\": 0.0");
+  EXPECT_FALSE(LevelFiles::Parse(zeroSpeed, nullptr));
+}
+
+TEST(LoadPartText, TimeShowsInItsLargestUnitAndDatesHaveNoLeadingZeros) {
+  LoadPart row;
+  row._days = "DAYS";
+  row.hours = "Hours";
+  row.mins = "MINS";
+  row.secds = "secondLoad";
+  EXPECT_EQ(row.FormatTotal(2 * 86400 + 5 * 3600), "2 DAYS");
+  EXPECT_EQ(row.FormatTotal(59), "59 secondLoad");
+  EXPECT_EQ(row.FormatTotal(3600 * 3 + 59), "3 Hours");
+  std::tm tm{};
+  tm.tm_year = 2026 - 1900;
+  tm.tm_mon = 0;
+  tm.tm_mday = 5;
+  tm.tm_hour = 12;
+  EXPECT_EQ(LoadPart::FormatDate(std::mktime(&tm)), "5/1/2026");
+}
+
+TEST(BlockMesh, CornersGiveTheMeshOrderAndClockwiseTriangles) {
+  auto mesh = DrawRectangle::RectangleMesh({-1, -1}, {1, 1}, eng::Color::White());
+  EXPECT_EQ(mesh->vertices, (std::vector<eng::Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}));
+  EXPECT_EQ(mesh->triangles, (std::vector<int>{0, 1, 2, 2, 3, 0}));
+  EXPECT_EQ(mesh->name, "Rectangle");
+  EXPECT_TRUE(DrawRectangle::RectangleMesh({2, 2}, {2, 2}, eng::Color::White())->triangles.empty());
+}
+
+TEST(ResizeSigns, RightEdgeDragOfAnUnrotatedItemAndTheNinetyDegreeCase) {
+  eng::World world;
+  auto* o = world.CreateObject("item");
+  ResizeVariable right(o, 0.5f * 40, 0);
+  EXPECT_FLOAT_EQ(right.DeltaX(), 10);  // d / 4
+  ResizeVariable up(o, 0, -0.5f * 40);   // the right handle dragged straight up
+  EXPECT_FLOAT_EQ(up.DeltaX(), -10);
+  o->localRotation = 90;
+  ResizeVariable left(o, 0.5f * -40, 0.5f * 0);  // top edge dragged left
+  EXPECT_EQ(left.RightY(), -1);
+  EXPECT_GT(left.DeltaY(), 0);
+}
+
+}  // namespace
