@@ -1,6 +1,9 @@
 #include "game/boot/game_install.h"
 
+#include <filesystem>
+
 #include "engine/platform/platform_services.h"
+#include "engine/storage/key_value_store.h"
 #include "game/content/editor/editor_scene.h"
 #include "game/editor/level_files.h"
 
@@ -96,7 +99,12 @@ void InstallGame(eng::World& world) {
   world.RegisterScene("PvP", content::kPvPSceneIndex, content::BuildLobbyScene);
   world.RegisterScene("Refresh", content::kRefreshSceneIndex, content::BuildRefreshScene);
   content::RegisterEditorScene(world);
-  LevelFiles::UseDataFolder(eng::PlatformServices::Of(world).dataFolder());
+  // Level files live beside the saved game; a game kept in memory keeps them there too.
+  std::string dataFolder;
+  if (auto* services = world.GetSystem<eng::PlatformServices>()) dataFolder = services->dataFolder();
+  else if (world.HasStore() && !world.store().Path().empty() && world.store().Path() != ":memory:")
+    dataFolder = std::filesystem::path(world.store().Path()).parent_path().string();
+  LevelFiles::UseDataFolder(dataFolder);
 }
 
 bool SetRoomsServer(std::string_view hostAndPort) { return duel::SetServerAddress(hostAndPort); }
