@@ -189,6 +189,4 @@ void GestureLibrary::BeforeUpdate(World& world) {
   }
 }
 
-void GestureLibrary::OnSceneLoaded(World&) { gestures_.clear(); }
-
 }  // namespace eng

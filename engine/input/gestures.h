@@ -129,8 +129,9 @@ class GestureLibrary : public FrameSystem {
   void Remove(const GestureRecognizer* gesture);
   bool Contains(const GestureRecognizer* gesture) const;
 
+  /// Gestures outlive scene loads: their owners remove them when switched
+  /// off or destroyed.
   void BeforeUpdate(World& world) override;
-  void OnSceneLoaded(World&) override;
 
  private:
   std::vector<std::shared_ptr<GestureRecognizer>> gestures_;

@@ -49,13 +49,16 @@ bool TouchQueries::HitsObject(const GameObject& object, Vec2 worldPoint) {
   if (auto* box = object.GetComponent<BoxCollider2D>()) return InBox(local, box->offset(), box->size());
   if (auto* circle = object.GetComponent<CircleCollider2D>())
     return (local - circle->offset()).Length() <= circle->radius();
-  if (auto* shape = object.GetComponent<ShapeRenderer>()) {
+  // Renderers count only while they draw.
+  if (auto* shape = object.GetComponent<ShapeRenderer>(); shape && shape->enabled()) {
     if (shape->shape == ShapeRenderer::Shape::Circle) return (local - shape->offset).Length() <= shape->size.x * 0.5f;
     return InBox(local, shape->offset, shape->size);
   }
-  if (auto* filter = object.GetComponent<MeshFilter>(); filter && filter->mesh)
-    return filter->mesh->bounds.Contains(local);
-  if (auto* line = object.GetComponent<LineRenderer>(); line && !line->points.empty()) {
+  if (auto* filter = object.GetComponent<MeshFilter>(); filter && filter->mesh) {
+    auto* mesh = object.GetComponent<MeshRenderer>();
+    if (!mesh || mesh->enabled()) return filter->mesh->bounds.Contains(local);
+  }
+  if (auto* line = object.GetComponent<LineRenderer>(); line && line->enabled() && !line->points.empty()) {
     Rect r{line->points[0], line->points[0]};
     for (Vec2 p : line->points) {
       r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};

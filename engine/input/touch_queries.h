@@ -18,7 +18,8 @@ struct TouchQueries {
   /// The screen pixel of a world point, through the main camera.
   static std::optional<Vec2> WorldToScreen(const World& world, Vec2 point);
   /// The point lies on the object's own shape: its box or circle collider
-  /// (switched on or not), else its shape, mesh or line renderer's bounds.
+  /// (switched on or not), else the bounds of its shape, mesh or line renderer
+  /// while that draws.
   static bool HitsObject(const GameObject& object, Vec2 worldPoint);
   /// The topmost active object whose own shape holds the point (highest
   /// sorting order, then the latest made), among those `accept` takes.

@@ -5,7 +5,9 @@
 #include "engine/platform/platform_services.h"
 #include "engine/storage/key_value_store.h"
 #include "game/content/editor/editor_scene.h"
+#include "game/editor/customize_manager.h"
 #include "game/editor/level_files.h"
+#include "game/editor/rotate_scale_control.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -112,6 +114,24 @@ bool SetRoomsServer(std::string_view hostAndPort) { return duel::SetServerAddres
 std::map<std::string, std::function<nlohmann::json()>> StateProviders(eng::World& world) {
   std::map<std::string, std::function<nlohmann::json()>> out;
   out["duel"] = [&world] { return duel::DuelState(world); };
+  out["editor"] = [&world] {
+    nlohmann::json j;
+    j["playing"] = BadLogic::isPlayCustomize;
+    j["selected"] = RotateScaleControl::IsSelectedBlock;
+    j["file"] = CustomizeManager::SceneFile;
+    nlohmann::json saved = nlohmann::json::array();
+    for (const auto& r : LevelFiles::ValidSaves()) saved.push_back(r.name);
+    j["saved"] = saved;
+    nlohmann::json items = nlohmann::json::array();
+    for (const SavedObject& o : LevelFiles::Capture(world))
+      items.push_back({{"template", o.templateName},
+                       {"position", {o.position.x, o.position.y}},
+                       {"rotation", o.rotation},
+                       {"scale", {o.scale.x, o.scale.y}},
+                       {"size", {o.colliderSize.x, o.colliderSize.y}}});
+    j["items"] = items;
+    return j;
+  };
   out["round"] = [] {
     nlohmann::json j;
     j["playing"] = BadLogic::playing;

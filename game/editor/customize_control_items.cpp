@@ -42,12 +42,18 @@ void CustomizeControlItems::PanGestureUpdated(eng::GestureRecognizer& g) {
   if (!point) return;
   eng::GameObject* found = nullptr;
   if (g.state() == eng::GestureState::Began) {
-    found = eng::TouchQueries::ObjectUnderPoint(w, *point);
+    // What lies where the touch went down, the selected item (its outline
+    // shows) before what lies over it.
+    const eng::Vec2 at = eng::TouchQueries::ScreenToWorld(w, g.startFocus()).value_or(*point);
+    found = eng::TouchQueries::ObjectUnderPoint(w, at, [](const eng::GameObject& o) {
+      auto* line = o.GetComponent<eng::LineRenderer>();
+      return line && line->enabled();
+    });
+    if (!found) found = eng::TouchQueries::ObjectUnderPoint(w, at);
     dragging_ = true;
     SetStartState(g, found, false);
     if (auto* held = _transform.Get(); held && isMovable) {
-      auto start = eng::TouchQueries::ScreenToWorld(w, g.startFocus());
-      panOffset = held->position() - start.value_or(*point);
+      panOffset = held->position() - at;
       if (BringToFront)
         if (auto* s = spriteRenderer.Get()) s->sortingOrder = startSortOrder + 1000;
     }

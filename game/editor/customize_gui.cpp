@@ -42,7 +42,9 @@ void CustomizeGUI::OnCreate() {
 void CustomizeGUI::OnStart() {}
 
 void CustomizeGUI::ShowAllPanelCustomize() {
-  ShowItemPanel();
+  // An opened level's last item has selected itself: its tool bar is up and
+  // the palette would lie under it.
+  if (!RotateScaleControl::IsSelectedBlock) ShowItemPanel();
   ShowPanelBtns();
 }
 void CustomizeGUI::ShowItemPanel() { Trigger(PanelItem, "On"); }

@@ -9,6 +9,7 @@
 #include "game/editor/draw_shape.h"
 #include "game/editor/editor_pool.h"
 #include "game/editor/item_picking.h"
+#include "game/editor/level_files.h"
 #include "game/editor/rotate_scale_control.h"
 #include "game/state/bad_logic.h"
 
@@ -77,7 +78,11 @@ void DrawController::AddShapeVertex(eng::Vec2 p) {
   SwitchHelpers(false);
   stroking_ = true;
   auto it = _drawModeToPrefab.find(Mode);
-  eng::GameObject* copy = it == _drawModeToPrefab.end() ? nullptr : EditorPool::Take(world(), it->second, p, 0);
+  eng::GameObject* copy = nullptr;
+  if (it != _drawModeToPrefab.end()) {
+    const std::string& name = it->second;
+    copy = EditorPool::Take(world(), name, p, 0, [&name](eng::GameObject& c) { LevelFiles::MarkSaveable(c, name); });
+  }
   DrawShape* shape = copy ? copy->GetComponent<DrawShape>() : nullptr;
   current_ = shape;
   if (!shape) return;

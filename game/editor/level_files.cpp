@@ -253,8 +253,9 @@ std::optional<LevelData> LevelFiles::Parse(std::string_view bytes, std::string* 
         return fail("bad block size");
     } else {
       double speed = 1;
-      if (!ReadNumber(o, "rotationSpeed", speed, false) || !(speed > 0) || speed > 1000) return fail("bad speed");
-      s.rotationSpeed = float(speed);
+      if (!ReadNumber(o, "rotationSpeed", speed, false)) return fail("bad speed");
+      // A spin lasts a positive, finite time: anything else is the default.
+      s.rotationSpeed = speed > 0 ? float(std::clamp(speed, 0.01, 1000.0)) : 1.0f;
       eng::Vec2 v;
       for (auto [key, field] : {std::pair{"itemScale", &s.itemScale}, std::pair{"spriteSize", &s.spriteSize},
                                 std::pair{"boxSize", &s.boxSize}}) {

@@ -161,6 +161,10 @@ void RotateScaleControl::Tap_Updated_Panel(eng::GestureRecognizer& g) {
   if (BadLogic::isPlayCustomize || g.state() != eng::GestureState::Ended) return;
   // A tap on a button lying over the item is the button's.
   if (eng::TouchQueries::IsOverUI(world(), g.focus()) || !ItemPicking::On(world())) return;
+  // A tap on one of the item's own handles or icons is theirs.
+  if (auto p = eng::TouchQueries::ScreenToWorld(world(), g.focus()))
+    for (eng::GameObject* child : gameObject().children())
+      if (child->tag == "ToolUI" && child->activeInHierarchy() && eng::TouchQueries::HitsObject(*child, *p)) return;
   SelectedObjectScript();
 }
 

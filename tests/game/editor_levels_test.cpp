@@ -14,6 +14,17 @@
 #include "game/editor/level_files.h"
 #include "game/editor/load_part.h"
 #include "game/editor/resize_variable.h"
+#include "game/editor/custom_level_menu.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/ui.h"
+#include "game/editor/draw_circle.h"
+#include "game/editor/draw_sprite.h"
+#include "game/editor/draw_triangle.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/atomic_file.h"
@@ -22,6 +33,7 @@
 #include <ctime>
 
 namespace fs = std::filesystem;
+using eng::Vec2;
 
 namespace {
 
@@ -150,14 +162,14 @@ TEST(LevelFile, RoundTripKeepsEveryFieldAndRefusesBadNumbers) {
   EXPECT_FLOAT_EQ(back->objects[1].rotationSpeed, 0.5f);
   EXPECT_EQ(*back->objects[1].itemScale, (eng::Vec2{-1, 1}));
   std::string text = LevelFiles::Serialize(d);
-  for (std::string bad : {"\"rotationSpeed\":0.5", "\"colliderSize\":[5.0,3.0]"}) {
-    std::string broken = text;
-    auto at = broken.find(bad.substr(0, bad.find(':')));
-    ASSERT_NE(at, std::string::npos);
-  }
   std::string zeroSpeed = text;
   zeroSpeed.replace(zeroSpeed.find("\"rotationSpeed\": 0.5"), 20, "\"rotationSpeed\": 0.0");
-  EXPECT_FALSE(LevelFiles::Parse(zeroSpeed, nullptr));
+  auto clamped = LevelFiles::Parse(zeroSpeed, nullptr);
+  ASSERT_TRUE(clamped);
+  EXPECT_FLOAT_EQ(clamped->objects[1].rotationSpeed, 1);  // never 3 / 0
+  std::string huge = text;
+  huge.replace(huge.find("\"colliderSize\": ["), 17, "\"colliderSize\": [1e300, ");
+  EXPECT_FALSE(LevelFiles::Parse(huge, nullptr));
 }
 
 TEST(LoadPartText, TimeShowsInItsLargestUnitAndDatesHaveNoLeadingZeros) {
@@ -196,6 +208,93 @@ TEST(ResizeSigns, RightEdgeDragOfAnUnrotatedItemAndTheNinetyDegreeCase) {
   ResizeVariable left(o, 0.5f * -40, 0.5f * 0);  // top edge dragged left
   EXPECT_EQ(left.RightY(), -1);
   EXPECT_GT(left.DeltaY(), 0);
+}
+
+TEST(ShapeComponents, CircleTriangleAndSpriteFollowTheirPoints) {
+  eng::World world;
+  auto circleMesh = DrawCircle::CircleMesh({}, {1, 0}, eng::Color::White());
+  EXPECT_EQ(circleMesh->vertices.size(), 45u);
+  EXPECT_EQ(circleMesh->triangles.size(), 43u * 3);
+  EXPECT_EQ(circleMesh->name, "Circle");
+
+  auto* c = world.CreateObject("circle");
+  c->AddComponent<eng::MeshFilter>();
+  auto* collider = c->AddComponent<eng::CircleCollider2D>(0.1f);
+  auto* circle = c->AddComponent<DrawCircle>();
+  circle->AddVertex({1, 1});
+  circle->AddVertex({4, 5});
+  EXPECT_TRUE(circle->ShapeFinished());
+  EXPECT_EQ(c->position(), (Vec2{1, 1}));
+  EXPECT_FLOAT_EQ(collider->radius(), 5);
+  circle->AddVertex({9, 9});  // finished: no third point
+  EXPECT_FLOAT_EQ(collider->radius(), 5);
+
+  auto* t = world.CreateObject("triangle");
+  t->AddComponent<eng::MeshFilter>();
+  auto* poly = t->AddComponent<eng::PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}});
+  auto* tri = t->AddComponent<DrawTriangle>();
+  for (Vec2 p : {Vec2{0, 0}, Vec2{3, 0}, Vec2{0, 3}}) tri->AddVertex(p);
+  EXPECT_TRUE(tri->ShapeFinished());
+  EXPECT_EQ(t->position(), (Vec2{1, 1}));
+  EXPECT_EQ(poly->points(), (std::vector<Vec2>{{-1, -1}, {2, -1}, {-1, 2}}));
+  EXPECT_EQ(t->GetComponent<eng::MeshFilter>()->mesh->triangles.size(), 3u);
+  tri->SimulatingPhysics(true);
+  EXPECT_TRUE(tri->SimulatingPhysics());
+
+  auto* parent = world.CreateObject("item");
+  parent->AddComponent<eng::BoxCollider2D>(Vec2{2, 1});
+  auto* line = parent->AddComponent<eng::LineRenderer>();
+  line->SetPositionCount(4);
+  auto* child = world.CreateObject("look", parent);
+  auto* look = child->AddComponent<eng::ShapeRenderer>();
+  child->AddComponent<DrawSprite>();
+  world.Frame(0.02f);
+  EXPECT_EQ(look->size, (Vec2{2, 1}));
+  EXPECT_EQ(line->points, (std::vector<Vec2>{{-1, 0.5f}, {1, 0.5f}, {1, -0.5f}, {-1, -0.5f}}));
+}
+
+TEST_F(LevelFolder, NineSavesPageByFourAndEveryLevelStaysReachableAfterADelete) {
+  for (int i = 0; i < 9; ++i) Save("L" + std::to_string(i));
+  eng::World world;
+  world.SetStore(eng::KeyValueStore::OpenInMemory().store);
+  auto* root = world.CreateObject("menu");
+  auto* menu = root->AddComponent<CustomLevelMenu>();
+  for (int i = 0; i < 4; ++i) menu->PointsToLoadPrefabs.push_back(world.CreateObject("anchor", root));
+  menu->PrefabToLoad = [&world](eng::GameObject& anchor) {
+    auto* row = world.CreateObject("row", &anchor)->AddComponent<LoadPart>();
+    row->Title = row->gameObject().AddComponent<eng::UIText>();
+    return row;
+  };
+  menu->PagesInfoText = root->AddComponent<eng::UIText>();
+  menu->NextBack = {world.CreateObject("back", root), world.CreateObject("next", root)};
+  world.Frame(0.02f);
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (auto& r : menu->allLoadParts)
+      if (r->gameObject().activeSelf()) names.push_back(r->Title->text);
+    return names;
+  };
+  EXPECT_EQ(menu->PagesInfoText->text, "[ 1/3 ]");
+  EXPECT_FALSE(menu->NextBack[0]->activeSelf());
+  menu->Next();
+  menu->Next();
+  EXPECT_EQ(menu->PagesInfoText->text, "[ 3/3 ]");
+  EXPECT_EQ(shown().size(), 1u);
+  EXPECT_TRUE(menu->NextBack[1]->activeSelf());
+  menu->Next();  // the last page: nothing happens
+  EXPECT_EQ(menu->actualPage, 2);
+  std::string last = shown()[0];
+  // Deleting the only level of page 3 leaves two pages; the menu shows the last.
+  menu->allLoadParts[0]->DeleteFileScene();
+  EXPECT_EQ(menu->actualPage, 1);
+  EXPECT_EQ(menu->PagesInfoText->text, "[ 2/2 ]");
+  EXPECT_FALSE(LevelFiles::Exists(last));
+  std::vector<std::string> all;
+  menu->Back();
+  for (auto& n : shown()) all.push_back(n);
+  menu->Next();
+  for (auto& n : shown()) all.push_back(n);
+  EXPECT_EQ(all.size(), 8u);
 }
 
 }  // namespace

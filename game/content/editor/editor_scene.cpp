@@ -1,6 +1,7 @@
 #include "game/content/editor/editor_scene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -119,7 +120,8 @@ void BuildMainCustomScene(eng::World& w) {
     camPan->SetEnabled(false);
   }
 #ifndef NDEBUG
-  editorObj->AddComponent<ExampleControlGUI>();
+  // The developer panel lies over the level's top-left buttons: only on request.
+  if (std::getenv("RAGDOLL_EDITOR_DEV_PANEL")) editorObj->AddComponent<ExampleControlGUI>();
 #endif
 
   // --- the editor's panels ---------------------------------------------------------
@@ -144,7 +146,7 @@ void BuildMainCustomScene(eng::World& w) {
   }
 
   // The button panel, top right.
-  auto* buttons = MakeRect(w, canvas, "PanelButtons", Anchor::At(1, 1), {-200, -300}, {360, 560});
+  auto* buttons = MakeRect(w, canvas, "PanelButtons", Anchor::At(1, 1), {-200, -420}, {360, 560});
   gui->PanelButtons = AddEditorPanelAnimator(*buttons, "CustomPanelBtnsOn", "CustomPanelBtnsOff");
   auto* bDraw = MakeButton(w, buttons, "btnDraw", Anchor::At(0.5f, 1), {0, -60}, {320, 100}, "DRAW", palette::kGreen, 38);
   auto* bItems = MakeButton(w, buttons, "btnItems", Anchor::At(0.5f, 1), {0, -170}, {320, 100}, "ITEMS", palette::kBlue, 38);
@@ -153,7 +155,7 @@ void BuildMainCustomScene(eng::World& w) {
   auto* bCancel = MakeButton(w, buttons, "btnCancel", Anchor::At(0.5f, 1), {0, -500}, {320, 100}, "CANCEL", palette::kRed, 38);
   gui->editButton = &bSave->gameObject();
   gui->backButton = &bCancel->gameObject();
-  auto* drawing = MakeLabel(w, canvas, "ActiveBtn", Anchor::At(0.5f, 1), {0, -60}, {700, 80}, "DRAWING: drag to make a block", 40, palette::kGold);
+  auto* drawing = MakeLabel(w, canvas, "ActiveBtn", Anchor::At(0.5f, 1), {0, -170}, {700, 80}, "DRAWING: drag to make a block", 40, palette::kGold);
   drawing->gameObject().SetActive(false);
   draw->ActiveBtn = &drawing->gameObject();
   eng::Ref<eng::GameObject> drawingRef(&drawing->gameObject());

@@ -59,7 +59,7 @@ void BuildLevelMenu(eng::World& w, eng::GameObject& canvas, CustomLevelMenu& men
   next->gameObject().SetActive(false);
   menu.NextBack = {&back->gameObject(), &next->gameObject()};
   auto* create = MakeButton(w, p, "btnNewLevel", Anchor::At(1, 0), {-230, 90}, {380, 110}, "NEW LEVEL", palette::kGreen, 44);
-  auto* close = MakeButton(w, p, "btnCloseLevels", Anchor::At(0, 1), {150, -70}, {220, 100}, "BACK", palette::kRed, 44);
+  auto* close = MakeButton(w, p, "btnCloseLevels", Anchor::At(1, 1), {-150, -70}, {220, 100}, "BACK", palette::kRed, 44);
   back->onClick.Subscribe([m = &menu] { m->Back(); }, &menu);
   next->onClick.Subscribe([m = &menu] { m->Next(); }, &menu);
   create->onClick.Subscribe([m = &menu] { m->CreateNew(); }, &menu);

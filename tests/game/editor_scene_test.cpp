@@ -1,0 +1,260 @@
+// The editor scene end to end in a test world: a drag makes a block, the
+// block plays as a platform, transforms survive a save and a reopen, handle
+// drags keep the opposite side, overlaps tint and remove items, and the
+// delete icon leaves no tool bound to a deleted block.
+#include <cmath>
+
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shape_renderer.h"
+#include "game/content/editor/editor_tuning.h"
+#include "game/editor/delete_block.h"
+#include "game/editor/detect_collision.h"
+#include "game/state/stored_keys.h"
+#include "tests/game/editor_fixture.h"
+
+using eng::Vec2;
+
+inline void ExpectNear(Vec2 a, Vec2 b, float tol, const char* what = "") {
+  EXPECT_NEAR(a.x, b.x, tol) << what;
+  EXPECT_NEAR(a.y, b.y, tol) << what;
+}
+
+namespace {
+
+TEST_F(EditorFixture, ADragMakesOneSelectedBlockThatPlaysAsAPlatform) {
+  DrawRectangle* block = DrawBlock({-2, -1}, {3, 2});
+  ASSERT_NE(block, nullptr);
+  eng::GameObject& o = block->gameObject();
+  EXPECT_EQ(Items().size(), 1u);
+  ExpectNear(o.position(), {0.5f, 0.5f}, 1e-3f, "position");
+  ExpectNear(block->colliderSize, {5, 3}, 1e-3f, "size");
+  auto* box = o.GetComponent<eng::BoxCollider2D>();
+  EXPECT_TRUE(box->enabled());
+  auto* mesh = o.GetComponent<eng::MeshFilter>()->mesh.get();
+  EXPECT_EQ(mesh->vertices.size(), 4u);
+  EXPECT_EQ(mesh->triangles.size(), 6u);
+  EXPECT_EQ(o.GetComponent<eng::LineRenderer>()->points, mesh->vertices);
+  EXPECT_TRUE(o.GetComponent<RotateScaleControl>()->isSelected());
+  EXPECT_TRUE(block->vertices()[0].x <= block->vertices()[1].x && block->vertices()[0].y <= block->vertices()[1].y);
+
+  // Saved and test-played: the block shows its sprite and holds the ragdoll up.
+  auto* manager = world.FindObjectOfType<CustomizeManager>();
+  manager->sceneFileName = "Test";
+  ASSERT_TRUE(manager->ConfigureNameLv(true));
+  CustomizeGUI::Instance->StartCustomizeGame();
+  Frames(30);
+  ASSERT_TRUE(BadLogic::isPlayCustomize);
+  auto items = Items();
+  ASSERT_EQ(items.size(), 1u);
+  eng::GameObject* played = items[0];
+  EXPECT_EQ(played->layer, 0);
+  EXPECT_FALSE(played->GetComponent<eng::MeshRenderer>()->enabled());
+  ExpectNear(played->GetComponent<DrawRectangle>()->sprite->gameObject().localScale, {500, 300}, 1e-2f, "sprite");
+  EXPECT_TRUE(played->GetComponent<eng::BoxCollider2D>()->enabled());
+}
+
+TEST_F(EditorFixture, AfterAStrokeTapsPinchAndMovesWorkAgainAndAUiDragDrawsNothing) {
+  DrawRectangle* block = DrawBlock({-2, -1}, {1, 1});
+  ASSERT_NE(block, nullptr);
+  // A drag that starts on a button is no stroke.
+  SetDrawing(true);
+  eng::InputEvent e;
+  e.kind = eng::InputEvent::Kind::PointerDown;
+  e.position = {1200, 50};  // the draw button
+  world.input.Push(e);
+  Frames(1);
+  e.kind = eng::InputEvent::Kind::PointerMove;
+  e.position = {900, 300};
+  world.input.Push(e);
+  Frames(1);
+  e.kind = eng::InputEvent::Kind::PointerUp;
+  world.input.Push(e);
+  Frames(1);
+  SetDrawing(false);
+  Frames(2);
+  EXPECT_EQ(Items().size(), 1u);
+  // The selected block moves with a drag and keeps its grab offset.
+  Vec2 before = block->gameObject().position();
+  Pointer(eng::InputEvent::Kind::PointerDown, before + Vec2{0.3f, 0});
+  Pointer(eng::InputEvent::Kind::PointerMove, before + Vec2{0.3f, 0} + Vec2{1, 0.5f});
+  Pointer(eng::InputEvent::Kind::PointerMove, before + Vec2{0.3f, 0} + Vec2{2, 1});
+  Pointer(eng::InputEvent::Kind::PointerUp, before + Vec2{0.3f, 0} + Vec2{2, 1});
+  ExpectNear(block->gameObject().position(), before + Vec2{2, 1}, 0.05f, "moved");
+}
+
+TEST_F(EditorFixture, AVerticalDragAndAnUnknownColourNumberDoNotBreakTheBlock) {
+  world.store().SetInt(stored_keys::GetPlatformColor, 99);
+  DrawRectangle* block = DrawBlock({0, -1}, {0, 2});
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(block->gameObject().GetComponent<eng::MeshFilter>()->mesh->triangles.empty());
+  EXPECT_EQ(block->FillColor(), block->CorlorShape[0]);
+  Frames(5);
+}
+
+TEST_F(EditorFixture, RotatedFlippedResizedBlockRoundTripsThroughItsFile) {
+  DrawRectangle* block = DrawBlock({-2, -1}, {1, 1});
+  ASSERT_NE(block, nullptr);
+  eng::GameObject& o = block->gameObject();
+  auto* control = o.GetComponent<RotateScaleControl>();
+  o.localRotation = 30;
+  ToolControl::FlipHFigure();
+  Frames(30);
+  control->ApplyHandleDrag(6, 40, 0);  // the right edge
+  Vec2 pos = o.position(), scale = o.localScale, size = block->colliderSize;
+  auto* manager = world.FindObjectOfType<CustomizeManager>();
+  manager->sceneFileName = "Trip";
+  ASSERT_TRUE(manager->ConfigureNameLv(true));
+  EXPECT_EQ(CustomizeManager::CurrentSceneFile->name, "Trip");
+  // Reopened to edit.
+  BadLogic::isEditCustom = true;
+  world.LoadSceneNow("MainCustom");
+  Frames(5);
+  auto items = Items();
+  ASSERT_EQ(items.size(), 1u);
+  auto* back = items[0]->GetComponent<DrawRectangle>();
+  ExpectNear(items[0]->position(), pos, 1e-4f, "position");
+  EXPECT_NEAR(items[0]->localRotation, 30, 1e-4);
+  ExpectNear(items[0]->localScale, scale, 1e-4f, "scale");
+  ExpectNear(back->colliderSize, size, 1e-4f, "size");
+  EXPECT_LT(scale.x, 0);
+  const auto& v = items[0]->GetComponent<eng::MeshFilter>()->mesh->bounds;
+  ExpectNear(v.max - v.min, size, 1e-4f, "mesh");
+}
+
+TEST_F(EditorFixture, HandleDragsOfARotatedFlippedBlockKeepTheOppositeSide) {
+  DrawRectangle* block = DrawBlock({-2, -1}, {1, 1});
+  ASSERT_NE(block, nullptr);
+  eng::GameObject& o = block->gameObject();
+  auto* control = o.GetComponent<RotateScaleControl>();
+  // Each handle, with the point that must stay: the opposite corner or edge middle (local).
+  struct Case {
+    int handle;
+    Vec2 keep;
+  } cases[] = {{0, {1, -1}}, {1, {-1, -1}}, {2, {-1, 1}}, {3, {1, 1}},
+               {4, {1, 0}},  {5, {0, -1}},  {6, {-1, 0}}, {7, {0, 1}}};
+  for (const Case& c : cases) {
+    o.localRotation = 30;
+    o.localScale = {-1, 1};
+    auto worldOf = [&](Vec2 local) {
+      Vec2 h = block->colliderSize * 0.5f;
+      return o.TransformPoint({local.x * h.x, local.y * h.y});
+    };
+    Vec2 kept = worldOf(c.keep);
+    Vec2 sizeBefore = block->colliderSize;
+    control->ApplyHandleDrag(c.handle, 40, 25);
+    ExpectNear(worldOf(c.keep), kept, 1e-4f, ("handle " + std::to_string(c.handle)).c_str());
+    if (c.handle < 4) {
+      Vec2 d = block->colliderSize - sizeBefore;
+      EXPECT_NEAR(d.x, d.y, 1e-5);
+    }
+  }
+}
+
+TEST_F(EditorFixture, DeleteIconOfTheSelectedBlockLeavesNoToolBound) {
+  DrawRectangle* block = DrawBlock({-2, -1}, {1, 1});
+  ASSERT_NE(block, nullptr);
+  ASSERT_TRUE(ToolControl::CopyFigure);
+  auto* icon = block->gameObject().GetComponentInChildren<DeleteBlock>();
+  eng::TapGesture& tap = *icon->tap;
+  (void)tap;
+  Pointer(eng::InputEvent::Kind::PointerDown, icon->gameObject().position());
+  Pointer(eng::InputEvent::Kind::PointerUp, icon->gameObject().position());
+  EXPECT_TRUE(Items().empty());
+  EXPECT_FALSE(RotateScaleControl::IsSelectedBlock);
+  EXPECT_FALSE(ToolControl::CopyFigure);
+  EXPECT_FALSE(ToolControl::DestroyFigure);
+  ToolControl* bar = world.FindObjectOfType<ToolControl>(true);
+  bar->Copy();
+  bar->FlipH();
+  bar->Back();
+  Frames(2);
+  EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(EditorFixture, DeleteIconOfAnotherBlockKeepsTheSelectedOnesTools) {
+  DrawRectangle* a = DrawBlock({-4, -3}, {-2, -1});
+  DrawRectangle* b = DrawBlock({1, 1}, {3, 3});
+  ASSERT_TRUE(a && b);
+  auto* control = a->gameObject().GetComponent<RotateScaleControl>();
+  control->SelectedObjectScript();
+  auto* icon = b->gameObject().GetComponentInChildren<DeleteBlock>();
+  Pointer(eng::InputEvent::Kind::PointerDown, icon->gameObject().position());
+  Pointer(eng::InputEvent::Kind::PointerUp, icon->gameObject().position());
+  EXPECT_EQ(Items().size(), 1u);
+  EXPECT_TRUE(control->isSelected());
+  EXPECT_TRUE(RotateScaleControl::IsSelectedBlock);
+  ASSERT_TRUE(ToolControl::CopyFigure);
+  ToolControl::CopyFigure();
+  Frames(2);
+  EXPECT_EQ(Items().size(), 2u);
+}
+
+TEST_F(EditorFixture, ConfirmedDeleteWithSkipStopsAsking) {
+  DrawRectangle* block = DrawBlock({-2, -1}, {1, 1});
+  ASSERT_NE(block, nullptr);
+  ToolControl* bar = world.FindObjectOfType<ToolControl>(true);
+  bar->Destroy();
+  ASSERT_TRUE(bar->confirmationDelete->activeSelf());
+  bar->no->onClick.Invoke();
+  EXPECT_FALSE(bar->confirmationDelete->activeSelf());
+  EXPECT_EQ(Items().size(), 1u);
+  bar->Destroy();
+  bar->skip->SetIsOn(true);
+  bar->ok->onClick.Invoke();
+  Frames(1);
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(world.store().GetInt(stored_keys::DeleteConfirmation, 0), 1);
+  DrawRectangle* next = DrawBlock({-2, -1}, {1, 1});
+  ASSERT_NE(next, nullptr);
+  bar->Destroy();
+  Frames(1);
+  EXPECT_FALSE(bar->confirmationDelete->activeSelf());
+  EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(EditorFixture, ATntOverABlockShowsRejectUntilMovedOff) {
+  auto* items = CustomItems::Instance.Get();
+  int tnt = -1;
+  for (size_t i = 0; i < items->_list.size(); ++i)
+    if (items->_list[i] == "TNTItem") tnt = int(i);
+  if (tnt < 0 || !world.HasTemplate("TNTItem")) GTEST_SKIP() << "no TNT item template";
+  // Away from the ragdoll standing at the start, which blocks must keep off too.
+  DrawRectangle* block = DrawBlock({4, -6}, {9, -2});
+  ASSERT_NE(block, nullptr);
+  eng::GameObject* item = items->CreateCustom(tnt);
+  ASSERT_NE(item, nullptr);
+  item->SetPosition({6.5f, -4});
+  Frames(3);
+  auto* detect = item->GetComponent<DetectCollision>();
+  EXPECT_GT(detect->collisionCount, 0);
+  EXPECT_EQ(detect->lineRenderer->colorGradient.start, content::kRejectColor);
+  item->SetPosition({20, 20});
+  Frames(3);
+  EXPECT_EQ(detect->collisionCount, 0);
+  EXPECT_EQ(detect->lineRenderer->colorGradient.start, content::kAcceptColor);
+  EXPECT_EQ(block->gameObject().GetComponent<DetectCollision>()->collisionCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorFixture, APlacedTrapSelectsItselfAndMovesWithADrag) {
+  auto* items = CustomItems::Instance.Get();
+  eng::GameObject* knife = items->CreateCustom(1);
+  if (!knife) GTEST_SKIP() << "no knife thrower template";
+  Frames(2);
+  ExpectNear(knife->position(), {0, 0}, 1e-3f, "placed at the screen centre");
+  EXPECT_TRUE(knife->GetComponent<RotateScaleControl>()->isSelected());
+  EXPECT_TRUE(eng::TouchQueries::HitsObject(*knife, {0.1f, 0.1f}));
+  Pointer(eng::InputEvent::Kind::PointerDown, {0.1f, 0.1f});
+  Pointer(eng::InputEvent::Kind::PointerMove, {0.6f, 0.6f});
+  Pointer(eng::InputEvent::Kind::PointerMove, {1.1f, 1.1f});
+  Pointer(eng::InputEvent::Kind::PointerUp, {1.1f, 1.1f});
+  Frames(2);
+  ExpectNear(knife->position(), {1, 1}, 0.05f, "moved");
+}
+
+}  // namespace
