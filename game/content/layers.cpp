@@ -18,6 +18,8 @@ void RegisterLayers() {
   eng::Physics2D::IgnoreLayerCollision(kLayerPlayer, kLayerPlayer, true);
   // Arrows leave a turret every frame; they must not knock each other away.
   eng::Physics2D::IgnoreLayerCollision(kLayerProjectile, kLayerProjectile, true);
+  // Placed items may stand on a custom level's floor.
+  eng::Physics2D::IgnoreLayerCollision(kLayerCustomize, kLayerGround, true);
   for (int layer = 0; layer < eng::LayerMask::kLayerCount; ++layer) {
     bool touchesPickup = layer == kLayerPlayer || layer == kLayerVehicles || layer == kLayerMagnet;
     eng::Physics2D::IgnoreLayerCollision(kLayerPickup, layer, !touchesPickup);

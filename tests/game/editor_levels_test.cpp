@@ -29,6 +29,8 @@
 #include "engine/core/world.h"
 #include "engine/storage/atomic_file.h"
 #include <unistd.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <algorithm>
 #include <ctime>
 
@@ -124,15 +126,21 @@ TEST_F(LevelFolder, FailedWriteLeavesTheOldFileByteForByte) {
   ASSERT_TRUE(LevelFiles::Write(d, true, nullptr));
   auto path = root / "levels" / LevelFiles::FileNameFor("B");
   std::string before = *eng_test_read(path);
-  fs::permissions(root / "levels", fs::perms::owner_read | fs::perms::owner_exec);
-  d.objects.clear();
+  // A disk that takes no more than a few bytes: every write of the new file fails.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit tiny = old;
+  tiny.rlim_cur = 16;
+  ::setrlimit(RLIMIT_FSIZE, &tiny);
+  for (int i = 0; i < 20; ++i) d.objects.push_back(d.objects[0]);
   std::string error;
   bool ok = LevelFiles::Write(d, false, &error);
-  fs::permissions(root / "levels", fs::perms::owner_all);
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";
+  ::setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(ok);
   EXPECT_EQ(*eng_test_read(path), before);
   EXPECT_EQ(Names(), (std::vector<std::string>{"B"}));
+  for (auto& entry : fs::directory_iterator(root / "levels")) EXPECT_EQ(entry.path(), path);  // no temporary left
 }
 
 TEST(LevelFile, RoundTripKeepsEveryFieldAndRefusesBadNumbers) {

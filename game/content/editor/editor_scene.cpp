@@ -13,6 +13,7 @@
 #include "game/content/editor/editor_templates.h"
 #include "game/content/editor/editor_tuning.h"
 #include "game/content/level_main.h"
+#include "game/content/maps/map_builder.h"
 #include "game/content/scenes.h"
 #include "game/content/traps/trap_templates.h"
 #include "game/content/ui_kit.h"
@@ -96,6 +97,7 @@ void BuildMainCustomScene(eng::World& w) {
     if (const PaletteEntry* e = FindPaletteEntry(name)) DressPaletteItem(world, copy, *e);
   };
   LevelScene level = BuildLevelScene(w, true);
+  AddPlatform(w, nullptr, PlatformSpec{kFloorCenter, kFloorSize, 0}, "Floor", kFloorColor);
   const bool playing = BadLogic::isPlayCustomize;
 
   auto* camPan = level.camera->AddComponent<eng::CameraPanPinch>();
