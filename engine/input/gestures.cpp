@@ -118,7 +118,7 @@ void PanGesture::OnTouchesChanged(World&, float time, bool lifted) {
 
 // --- tap ----------------------------------------------------------------------
 
-void TapGesture::OnTouchesChanged(World&, float time, bool lifted) {
+void TapGestureRecognizer::OnTouchesChanged(World&, float time, bool lifted) {
   if (gained_) {
     downTime_ = time;
     return;

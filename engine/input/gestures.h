@@ -87,7 +87,7 @@ class PanGesture : public GestureRecognizer {
 
 /// One tap: down and up on the area within `maxMovePixels` and `maxSeconds`.
 /// Reports Ended when recognised.
-class TapGesture : public GestureRecognizer {
+class TapGestureRecognizer : public GestureRecognizer {
  public:
   float maxMovePixels = 12;
   float maxSeconds = 0.6f;

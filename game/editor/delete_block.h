@@ -11,7 +11,7 @@ class DeleteBlock : public eng::Component {
  public:
   bool isBlock = true;
   std::string destroyParticle;
-  std::shared_ptr<eng::TapGesture> tap = std::make_shared<eng::TapGesture>();
+  std::shared_ptr<eng::TapGestureRecognizer> tap = std::make_shared<eng::TapGestureRecognizer>();
 
   void Tap_Updated_Panel(eng::GestureRecognizer& g);
   void OnEnable() override;

@@ -83,7 +83,7 @@ void RotateScaleControl::HideHandles() {
 void RotateScaleControl::OnEnable() {
   deselectSubscription_ = DeselectAll.Subscribe([this] { DeselectAllFigure(); }, this);
   if (!tap) {
-    tap = std::make_shared<eng::TapGesture>();
+    tap = std::make_shared<eng::TapGestureRecognizer>();
     rotationGesture = std::make_shared<eng::OneFingerRotateGesture>();
     for (auto& g : handleGestures) {
       g = std::make_shared<eng::PanGesture>();

@@ -22,7 +22,7 @@ class GestureRecognizer;
 class LineRenderer;
 class OneFingerRotateGesture;
 class PanGesture;
-class TapGesture;
+class TapGestureRecognizer;
 }  // namespace eng
 class DrawRectangle;
 
@@ -90,7 +90,7 @@ class RotateScaleControl : public eng::Component {
   void OnDestroy() override;
 
   std::shared_ptr<eng::OneFingerRotateGesture> rotationGesture;
-  std::shared_ptr<eng::TapGesture> tap;
+  std::shared_ptr<eng::TapGestureRecognizer> tap;
   std::array<std::shared_ptr<eng::PanGesture>, 8> handleGestures;  ///< the corner drags, then the edge drags
 
  private:

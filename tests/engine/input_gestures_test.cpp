@@ -93,7 +93,7 @@ TEST_F(GestureTest, TapOnlyOnItsAreaAndOnlyWithoutMovement) {
   item->localPosition = {1, 1};
   item->AddComponent<eng::BoxCollider2D>(Vec2{1, 1})->SetEnabled(false);  // a switched-off box still counts
   std::vector<std::string> log;
-  auto tap = Watch<eng::TapGesture>(log);
+  auto tap = Watch<eng::TapGestureRecognizer>(log);
   tap->area = item;
   Send(InputEvent::Kind::PointerDown, {500, 500});  // world (0, 0): off the item
   Send(InputEvent::Kind::PointerUp, {500, 500});

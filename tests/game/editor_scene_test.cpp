@@ -157,7 +157,7 @@ TEST_F(EditorFixture, DeleteIconOfTheSelectedBlockLeavesNoToolBound) {
   ASSERT_NE(block, nullptr);
   ASSERT_TRUE(ToolControl::CopyFigure);
   auto* icon = block->gameObject().GetComponentInChildren<DeleteBlock>();
-  eng::TapGesture& tap = *icon->tap;
+  eng::TapGestureRecognizer& tap = *icon->tap;
   (void)tap;
   Pointer(eng::InputEvent::Kind::PointerDown, icon->gameObject().position());
   Pointer(eng::InputEvent::Kind::PointerUp, icon->gameObject().position());
