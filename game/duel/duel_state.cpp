@@ -21,7 +21,10 @@ std::string ColourName(const eng::Color& c) {
 
 nlohmann::json PropsJson(const eng::rooms::Properties& props) {
   nlohmann::json j = nlohmann::json::object();
-  for (const auto& [key, value] : props) std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+  for (const auto& entry : props) {
+    const std::string& key = entry.first;
+    std::visit([&j, &key](const auto& v) { j[key] = v; }, entry.second);
+  }
   return j;
 }
 }  // namespace
