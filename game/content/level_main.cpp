@@ -34,6 +34,7 @@
 #include "game/play/score/score_manager.h"
 #include "game/progression/booster_manager.h"
 #include "game/progression/mission_control.h"
+#include "game/screens/bonus/mini_game_controller.h"
 #include "game/screens/fix_main.h"
 #include "game/screens/gui_manager.h"
 #include "game/screens/likeani.h"
@@ -139,6 +140,13 @@ void WireButtons(GUIManager& gui, PlayerControlManager& pcm, const LaunchUI& lau
   if (auto* rate = end.likeObject->GetComponent<eng::UIButton>())
     rate->onClick.Subscribe([l = end.like] { l->RateGame(); }, end.like);
   offers.bonusClose->onClick.Subscribe([g = &gui] { g->EndBonusGame(); }, &gui);
+  MiniGame_Controller* rounds = offers.bonusController;
+  eng::UIText* roundsLabel = offers.bonusRounds;
+  auto showRounds = [roundsLabel](const std::string& text) { roundsLabel->text = text; };
+  rounds->_OnUpdateFreeRounds.Subscribe(showRounds, rounds, roundsLabel);
+  rounds->_OnUpdateRoundCost.Subscribe(showRounds, rounds, roundsLabel);
+  rounds->_OnUpdateRoundCost.Subscribe([g = &gui](const std::string&) { g->ShowBonusClose(); }, rounds, &gui);
+  rounds->_OnGameOver.Subscribe([g = &gui] { g->ShowBonusClose(); }, rounds, &gui);
 }
 
 }  // namespace
@@ -285,6 +293,7 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
   gui->CanvasBonus = offers.canvasBonus;
   gui->BonusInfo = offers.bonusInfo;
   gui->BonusInfoRemaing = offers.bonusInfoRemaining;
+  gui->BonusClose = &offers.bonusClose->gameObject();
 
   pause.settings->changeCameraDistance = [camera = eng::Ref<CameraControl>(camera)](int step) {
     if (auto* c = camera.Get()) c->ChangeCameraDistance(step);

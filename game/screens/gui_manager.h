@@ -4,8 +4,7 @@
 // end of a scored round and its two ways out (play again in the same scene,
 // or home through the black overlay), the restore after an item offer, the
 // offers' rewarded-ad feedbacks, the badges and the item offer in the
-// player's language, and the redeem box. The bonus pick game is a stand-in
-// until it lands.
+// player's language, the redeem box and the bonus pick game.
 #include <array>
 #include <string>
 
@@ -69,6 +68,7 @@ class GUIManager : public eng::Component {
   eng::Ref<eng::UIInputField> RedeemcodeInputField;
   eng::Ref<eng::Animator> NotiAnimator;
   std::string _redeemcode;  ///< the text last confirmed
+  eng::Ref<eng::GameObject> BonusClose;  ///< the way out once no free pick is left
 
   bool isPaused = false;
   int countClickBonus = 0;
@@ -101,9 +101,14 @@ class GUIManager : public eng::Component {
   void DiscountFeedBack();
   /// Activates the offer object of the level's item in the player's language.
   void CheckLange();
+  /// Opens the bonus pick game with the stored picks.
   void ShowBonusGame();
+  /// A chest opened: draws and pays its prize, and closes the game after the last pick.
   void ClickBonus();
   void EndBonusGame();
+  /// The pick game has no free pick left (or is over): the close control shows,
+  /// unless the game is closing by itself.
+  void ShowBonusClose();
   /// The redeem box's confirm: the typed code against the current one.
   void ConfirmRedeemBtn();
 
@@ -134,11 +139,13 @@ class GUIManager : public eng::Component {
   eng::Sequence StatusCharacterLater();
   eng::Sequence WaitToReshowMenu();
   eng::Sequence UpdateTextCoinLater();
+  eng::Sequence CheckPicks(int prize);
   void showEndGame();
   void DiamondFeedback(int coins);
   /// Whether the booster bar is in or coming in.
   bool BoosterBarIn() const;
 
   bool endPanelUp_ = false;      ///< a scored round's panel waits for play again
+  bool bonusClosing_ = false;    ///< the last pick's wait before the game closes
   bool boosterInAtPause_ = false;  ///< the pause took the booster bar away
 };

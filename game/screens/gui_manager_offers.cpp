@@ -1,6 +1,6 @@
 // GUIManager: the restore after an item reveal, the offers' rewarded-ad
-// feedbacks, the item offer in the player's language, and the bonus game and
-// redeem box it hosts.
+// feedbacks, the item offer in the player's language, and the redeem box it
+// hosts.
 #include <utility>
 
 #include "engine/anim/animator.h"
@@ -12,6 +12,7 @@
 #include "game/dialogues/player_dialogue.h"
 #include "game/progression/redeem_box.h"
 #include "game/screens/gui_manager.h"
+#include "game/screens/score_end_game.h"
 #include "game/screens/screen_sounds.h"
 #include "game/state/bad_logic.h"
 #include "game/state/check_show_coin.h"
@@ -48,6 +49,11 @@ void GUIManager::RestartPanel() {
   SetScaleOne(MissionObj.Get());
   if (auto* b = Booster.Get()) SetScaleOne(&b->gameObject());
   for (auto* o : {&TransitionObj, &Par1, &Par2, &Par3}) SetShown(*o, false);
+  // The revealed item's display goes with the reveal, or it stays over the panel.
+  if (ScoreEndGame* end = scoreEndGame.Get())
+    for (auto* o : {&end->Diamond1Obj, &end->Diamond2Obj, &end->Diamond3Obj, &end->DiscountObj, &end->FreeSpinObj,
+                    &end->UnlockMapObj})
+      SetShown(*o, false);
   StartSequence(UpdateTextCoinLater());
 }
 
@@ -107,27 +113,6 @@ void GUIManager::CheckLange() {
   int item = ItemIndex(store.GetString(stored_keys::iteamname));
   if (!offers || item < 0) return;
   SetShown((*offers)[size_t(item)], true);
-}
-
-// --- the bonus pick game (a stand-in until it lands) -----------------------------------
-
-void GUIManager::ShowBonusGame() {
-  SetShown(CanvasBonus, true);
-  PlayBankClip(&SoundBankClips::BonusSound);
-  int picksAtOpening = world().store().GetInt(stored_keys::numOpen, 0);
-  if (auto* t = BonusInfoRemaing.Get()) t->text = "/" + std::to_string(picksAtOpening);
-  if (auto* t = BonusInfo.Get()) t->text = "0";
-}
-
-void GUIManager::ClickBonus() {}
-
-void GUIManager::EndBonusGame() {
-  SetShown(CanvasBonus, false);
-  if (totalWinning > 0) {
-    PlayBankClip(&SoundBankClips::CoinDrop);
-    if (auto* d = PlayerDialogue::Instance.Get()) d->CoinParticle();
-  }
-  RestartPanel();
 }
 
 // --- the redeem box ---------------------------------------------------------------------

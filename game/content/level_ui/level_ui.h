@@ -25,6 +25,7 @@ class loadingmain;
 class DialogueRunner;
 class PlayerDialogue;
 class BoosterManager;
+class MiniGame_Controller;
 
 namespace content {
 
@@ -152,12 +153,16 @@ struct OffersUI {
   eng::GameObject* canvasBonus = nullptr;
   eng::UIText* bonusInfo = nullptr;
   eng::UIText* bonusInfoRemaining = nullptr;
+  eng::UIText* bonusRounds = nullptr;  ///< free picks left, or a round's cost
   eng::UIButton* bonusClose = nullptr;
+  MiniGame_Controller* bonusController = nullptr;
 };
 /// The offer languages, in the order of OffersUI::offers.
 inline constexpr std::array<const char*, 11> kOfferLanguages = {
     "English", "Spanish", "Arabic", "German", "Korean", "French", "Russian", "Japanese", "Italian", "Portuguese", "Chinese"};
 OffersUI BuildOffers(eng::World& world, eng::GameObject& canvas);
+/// The bonus pick game, into `offers`.
+void BuildBonusGame(eng::World& world, eng::GameObject& canvas, OffersUI& offers);
 
 /// The black transition overlay and the loading overlay, on their own canvas.
 struct LevelOverlaysUI {

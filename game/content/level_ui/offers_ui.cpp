@@ -1,6 +1,6 @@
 // The item offers: one offer object per language and kind (the level's item
 // switches one on), the dialogue panel they run on, the coin burst and the
-// bonus pick game's stand-in.
+// bonus pick game.
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -99,17 +99,7 @@ OffersUI BuildOffers(eng::World& w, eng::GameObject& canvas) {
   ui.playerDialogue = w.CreateObject("PlayerDialogue")->AddComponent<PlayerDialogue>();
   ui.playerDialogue->Coins = burst;
 
-  auto* bonus = MakeImage(w, &canvas, "CanvasBonus", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.05f, 0.05f, 0.1f, 0.85f));
-  ui.canvasBonus = &bonus->gameObject();
-  MakeLocalizedLabel(w, ui.canvasBonus, "txtBonusTitle", Anchor::At(0.5f, 0.75f), {0, 0}, {1200, 120}, "bonus_title", 72,
-                     palette::kGold);
-  MakeLocalizedLabel(w, ui.canvasBonus, "txtBonusPicks", Anchor::At(0.5f, 0.5f), {-180, 0}, {300, 80}, "bonus_picks", 48);
-  ui.bonusInfo = MakeLabel(w, ui.canvasBonus, "BonusInfo", Anchor::At(0.5f, 0.5f), {60, 0}, {120, 80}, "0", 48);
-  ui.bonusInfoRemaining = MakeLabel(w, ui.canvasBonus, "BonusInfoRemaing", Anchor::At(0.5f, 0.5f), {170, 0}, {120, 80},
-                                    "", 48);
-  ui.bonusClose = MakeLocalizedButton(w, ui.canvasBonus, "btnBonusClose", Anchor::At(0.5f, 0.25f), {0, 0}, {340, 110},
-                                      "common_close", palette::kBlue, 40);
-  ui.canvasBonus->SetActive(false);
+  BuildBonusGame(w, canvas, ui);
   return ui;
 }
 
