@@ -23,6 +23,7 @@
 #include "game/content/ui_kit.h"
 #include "game/content/vehicles/vehicle_shop_ui.h"
 #include "game/content/vehicles/vehicle_templates.h"
+#include "game/dialogues/player_dialogue.h"
 #include "game/play/camera/camera_control.h"
 #include "game/play/camera/slow_motion_manager.h"
 #include "game/play/direction_add_force.h"
@@ -290,6 +291,14 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
                                             &gui->Italian, &gui->Portuguese, &gui->Chinese};
   for (size_t l = 0; l < std::size(byLanguage); ++l)
     for (size_t k = 0; k < 6; ++k) (*byLanguage[l])[k] = offers.offers[l][k];
+  // The holder's item displays are the end panel's.
+  PlayerDialogue* holder = offers.playerDialogue;
+  holder->Diamond1Obj = panel->Diamond1Obj;
+  holder->Diamond2Obj = panel->Diamond2Obj;
+  holder->Diamond3Obj = panel->Diamond3Obj;
+  holder->DiscountObj = panel->DiscountObj;
+  holder->FreeSpinObj = panel->FreeSpinObj;
+  holder->UnlockMapObj = panel->UnlockMapObj;
   gui->CanvasBonus = offers.canvasBonus;
   gui->BonusInfo = offers.bonusInfo;
   gui->BonusInfoRemaing = offers.bonusInfoRemaining;

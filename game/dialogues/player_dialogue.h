@@ -10,10 +10,18 @@ class GameObject;
 class PlayerDialogue : public eng::Component {
  public:
   static inline eng::Ref<PlayerDialogue> Instance;
+  eng::Ref<eng::GameObject> Diamond1Obj, Diamond2Obj, Diamond3Obj, DiscountObj, FreeSpinObj, UnlockMapObj;
   eng::Ref<eng::GameObject> Coins;  ///< the coin burst
 
   /// The coin burst shows.
   void CoinParticle();
+  // Each shows its item's display (for scene bindings).
+  void Diamond1();
+  void Diamond2();
+  void Diamond3();
+  void Discount();
+  void FreeSpin();
+  void UnlockMap();
 
   void OnCreate() override;
 };

@@ -246,6 +246,26 @@ TEST_F(Offers, EveryEndingPaysWhatItSaysWithAndWithoutALoadedAd) {
   }
 }
 
+TEST_F(Offers, AnAdThatFailsToShowPaysNothingAndHandsThePanelBack) {
+  Level(2, "English");
+  AdsController::rewardLoadedForTests = true;
+  Reveal(2);
+  const int coins = CoinManager::coin;
+  ASSERT_TRUE(UntilMenu());
+  Choose(0);
+  ASSERT_TRUE(UntilMenu());
+  Choose(1);  // double it for an ad
+  Finish();
+  ASSERT_TRUE(BadLogic::isWatchVideoDiamond3);
+  EXPECT_FALSE(PanelBack());
+  AdsController::RewardedFailedToShow.Invoke();
+  EXPECT_FALSE(BadLogic::isWatchVideoDiamond3);
+  EXPECT_TRUE(PanelBack());
+  AdsController::GrantPendingRewards();  // a later ad
+  Frames(2);
+  EXPECT_EQ(CoinManager::coin, coins);
+}
+
 TEST_F(Offers, BackShowsTheOuterMenuAgainAndTheQuestionTypesAgain) {
   for (int kind : {0, 4, 5}) {
     SCOPED_TRACE(kItemNames[kind]);
