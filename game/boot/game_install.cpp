@@ -16,6 +16,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/content/boot_scene.h"
 #include "game/content/duel/lobby_scene.h"
+#include "game/content/duel/match_scene.h"
 #include "game/duel/duel_rooms.h"
 #include "game/duel/duel_state.h"
 #include "game/content/home_scene.h"
@@ -99,6 +100,7 @@ void InstallGame(eng::World& world) {
   world.RegisterScene("Main", content::kMainSceneIndex, content::BuildMainScene);
   content::RegisterPlaceholderScenes(world);
   world.RegisterScene("PvP", content::kPvPSceneIndex, content::BuildLobbyScene);
+  world.RegisterScene("PvPMain", content::kPvPMainSceneIndex, content::BuildMatchScene);
   world.RegisterScene("Refresh", content::kRefreshSceneIndex, content::BuildRefreshScene);
   content::RegisterEditorScene(world);
   // Level files live beside the saved game; a game kept in memory keeps them there too.

@@ -13,6 +13,9 @@
 #include "game/content/layers.h"
 #include "game/content/pickups/pickup_tuning.h"
 #include "game/content/ragdoll_parts.h"
+#include "engine/net/net_view.h"
+#include "game/duel/collision_control_pvp.h"
+#include "game/duel/player_movement_pvp.h"
 #include "game/play/ragdoll/collision_control.h"
 #include "game/play/ragdoll/file_setup.h"
 #include "game/play/ragdoll/movement_script.h"
@@ -77,7 +80,16 @@ void AddCostumeSkin(eng::GameObject* part, const RagdollPartSpec& def) {
 
 }  // namespace
 
-void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
+namespace {
+void BuildBody(eng::GameObject& root, const PoseSpec& pose, bool duel);
+}  // namespace
+
+void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) { BuildBody(root, pose, false); }
+void BuildDuelRagdoll(eng::GameObject& root, const PoseSpec& pose) { BuildBody(root, pose, true); }
+
+namespace {
+
+void BuildBody(eng::GameObject& root, const PoseSpec& pose, bool duel) {
   eng::World& w = root.world();
   root.layer = kLayerPlayer;
   auto* rootBody = root.AddComponent<eng::Rigidbody2D>();
@@ -91,9 +103,16 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
   hips->offset = {0, 0};
   hips->color = kInk;
   hips->sortingOrder = 10;
-  auto* movement = root.AddComponent<PlayerMovement>();
+  PlayerMovement* movement = nullptr;
+  if (duel) {
+    root.AddComponent<eng::NetView>();
+    root.AddComponent<PlayerControlSync>();
+    movement = root.AddComponent<PlayerMovementPVP>();
+  } else {
+    movement = root.AddComponent<PlayerMovement>();
+  }
   root.AddComponent<FileSetup>();
-  root.AddComponent<MovementScript>();
+  if (!duel) root.AddComponent<MovementScript>();
 
   std::map<std::string_view, Placement> placed;
   std::map<std::string_view, eng::Rigidbody2D*> bodies;
@@ -129,7 +148,7 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
 
     // Limits are written for the standing pose; the hinge measures from the
     // pose it is made in, so shift them by the part's posture.
-    auto* cc = part->AddComponent<CollisionControl>();
+    CollisionControl* cc = duel ? part->AddComponent<CollisionControlPVP>() : part->AddComponent<CollisionControl>();
     cc->maxForce = def.maxForce;
     cc->angleNormal = {def.angleNormal.lower - theta, def.angleNormal.upper - theta};
     cc->angleOnJump = {def.angleOnJump.lower - theta, def.angleOnJump.upper - theta};
@@ -154,9 +173,14 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
     AddOverlay(w, part, "bone", def);
     AddDetailSlots(w, part);
     cc->sprites = CharacterPartSprites(def);
-    AddCostumeSkin(part, def);
+    if (duel) {
+      part->AddComponent<PlayerAvatarLobby>()->sprites = cc->sprites;
+    } else {
+      AddCostumeSkin(part, def);
+    }
     movement->rg2dchils.push_back(body);
   }
+  if (duel) return;
 
   // Booster gear, hidden until a booster equips it.
   auto* magnet = w.CreateObject("Magnet", &root);
@@ -171,6 +195,8 @@ void BuildRagdoll(eng::GameObject& root, const PoseSpec& pose) {
   movement->MagnetObj = magnet;
   movement->FanObj = fan;
 }
+
+}  // namespace
 
 std::string RagdollTemplateName(const PoseSpec& pose) { return "Ragdoll" + std::string(pose.name); }
 

@@ -6,6 +6,11 @@
 #include "engine/net/rooms_system.h"
 #include "engine/ui/ui.h"
 #include "game/duel/duel_rooms.h"
+#include "game/duel/gui_manager_pvp.h"
+#include "game/duel/manger_map_pvp.h"
+#include "game/duel/player_control_manager_pvp.h"
+#include "game/duel/player_show_win_lose.h"
+#include "game/duel/stickman_config.h"
 #include "game/duel/lobby_main_panel.h"
 #include "game/duel/player_list_entry.h"
 #include "game/duel/room_list_entry.h"
@@ -69,6 +74,15 @@ nlohmann::json DuelState(eng::World& world) {
                               {"colour", r->PlayerNameText ? ColourName(r->PlayerNameText->color) : ""}});
     l["playerRows"] = playerRows;
     j["lobby"] = l;
+  }
+  if (PlayerControlManagerPVP* pcm = PlayerControlManagerPVP::Instance.Get()) {
+    nlohmann::json m;
+    m["launch"] = pcm->btnPlay && pcm->btnPlay->activeInHierarchy();
+    m["finished"] = GUIManagerPVP::isFinish;
+    m["settled"] = PlayerShowWinLose::settled();
+    m["whoWin"] = StickmanConfig::WHO_WIN;
+    if (MangerMapPVP* map = MangerMapPVP::Instance.Get()) m["mapVariant"] = map->shown;
+    j["match"] = m;
   }
   return j;
 }
