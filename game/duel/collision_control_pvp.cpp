@@ -21,7 +21,6 @@
 #include "game/state/stored_keys.h"
 
 namespace {
-constexpr float kTintStep = 0.1f;
 bool Owned(const eng::Ref<eng::NetView>& v) {
   auto* view = v.Get();
   return view && view->IsMine();

@@ -63,8 +63,8 @@ void BuildMap(eng::GameObject& root) {
 }  // namespace
 
 void RegisterDuelTemplates(eng::World& world) {
-  const PoseSpec& pose = kPoses[duel::kDuelPoseIndex];
-  world.RegisterTemplate(duel::kDuelRagdollTemplate, [&pose](eng::GameObject& root) { BuildDuelRagdoll(root, pose); });
+  world.RegisterTemplate(duel::kDuelRagdollTemplate,
+                         [](eng::GameObject& root) { BuildDuelRagdoll(root, kPoses[duel::kDuelPoseIndex]); });
   world.RegisterTemplate(duel::kDuelMapTemplate, [](eng::GameObject& root) { BuildMap(root); });
 }
 
