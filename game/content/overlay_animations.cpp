@@ -15,13 +15,14 @@ constexpr float kCurtainLoop = 0.4f;
 constexpr float kDimAlpha = 0.55f;
 
 /// Sets an image's alpha; an image that shows at all takes the pointer, so
-/// nothing behind a cover can be pressed.
+/// nothing behind a cover can be pressed. A cover that is going away passes
+/// `takesPresses` false: what shows through it is already in reach.
 struct Fader {
   eng::Ref<eng::UIImage> image;
-  void operator()(float alpha) const {
+  void operator()(float alpha, bool takesPresses = true) const {
     if (auto* i = image.Get()) {
       i->color.a = std::clamp(alpha, 0.0f, 1.0f);
-      i->raycastTarget = alpha > 0.01f;
+      i->raycastTarget = takesPresses && alpha > 0.01f;
     }
   }
 };
@@ -79,7 +80,7 @@ eng::Animator* AddLevelOverlayAnimator(eng::GameObject& holder, eng::UIImage& bl
   c.AddTransition("Finishing", "Finish").AtExitTime();
   c.AddState("Uncover", kUncoverLength).SetPose([fade, dimTo](float n, float) {
     fade(0);
-    dimTo(kDimAlpha * (1 - n));
+    dimTo(kDimAlpha * (1 - n), /*takesPresses=*/false);
   });
   c.AddAnyStateTransition("Uncover").OnTrigger("Off");
   c.AddTransition("Uncover", "Clear").AtExitTime();
