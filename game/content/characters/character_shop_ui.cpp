@@ -128,8 +128,12 @@ CharacterSelectManager* BuildLevelCharacterShop(eng::World& w, eng::GameObject& 
                                                 eng::Animator* startAnimator, eng::Animator* boosterAnimator) {
   auto* manager = w.CreateObject("CharacterManager")->AddComponent<CharacterManager>();
 
-  auto* holder = MakeRect(w, &canvas, "CharacterSelect", Anchor::At(0.5f, 0.5f), {0, -20}, kPanelSize);
-  eng::UIImage* box = MakeBox(w, holder, "panelCharacterSelect");
+  // A shade over the whole level, its top buttons included, takes every
+  // press behind the panel and scales with it.
+  auto* holder = MakeRect(w, &canvas, "CharacterSelect", Anchor::Stretch(), {0, 0}, {0, 0});
+  auto* shade = MakeImage(w, holder, "CharacterSelectShade", Anchor::Stretch(), {0, 0}, {0, 0}, kShade);
+  eng::UIImage* box = MakeBox(w, &shade->gameObject(), "panelCharacterSelect");
+  box->gameObject().GetComponent<eng::UIRect>()->anchoredPosition = {0, -20};
   PanelClips clips;
   clips.onTrigger = "show";
   clips.offTrigger = "hide";
@@ -146,7 +150,7 @@ CharacterSelectManager* BuildLevelCharacterShop(eng::World& w, eng::GameObject& 
   shop->LockAnimator = grid.locks;
   shop->StartAnimator = startAnimator;
   shop->BoosterAnimator = boosterAnimator;
-  shop->anim = AddPanelAnimator(*holder, box->gameObject(), std::move(clips));
+  shop->anim = AddPanelAnimator(*holder, shade->gameObject(), std::move(clips));
 
   auto* open = MakeLocalizedButton(w, &poseButtons, "btnCharacters", Anchor::At(0.5f, 1), {60, 310}, {260, 100},
                                    "shop_characters", palette::kGreen, 32);
