@@ -192,6 +192,11 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
   PropsSelectManager* props = BuildPropsShop(w, *canvas, preview->DoneAnimator.Get());
   FanJoystickUI fan = BuildFanJoystick(w, *canvas);
   HudUI hud = BuildHud(w, *canvas);
+  // An open booster panel takes the presses around it, the pause and coin
+  // buttons included: it lies over the HUD.
+  const BoosterUI& b = launch.booster;
+  for (eng::Animator* panelAnim : {b.freeCoins, b.vaneTutorial, b.vaneBuy, b.vaneUpgrade, b.magnetTutorial, b.magnetBuy})
+    panelAnim->gameObject().SetSiblingIndex(int(canvas->children().size()) - 1);
   BuildLevelCharacterShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   coinTarget->counter = hud.coinBox->GetComponent<eng::UIRect>();
   EndPanelUI end = BuildEndPanel(w, *canvas);

@@ -255,7 +255,8 @@ TEST_F(GUIManagerFlow, PanelsOverTheRoundCoverThePreviewButtons) {
   Tap("FreeCoinsBtn");  // a booster panel
   RealSeconds(0.5);
   EXPECT_TRUE(Within(HitAtCentreOf("btnZoomOut"), Object("FreeCoinsPanel")));
-  EXPECT_TRUE(Within(HitAtCentreOf("PauseBtn"), Object("PauseBtn")));  // pausing stays in reach
+  // The pause waits too: no pause panel opens over the booster panel.
+  EXPECT_TRUE(Within(HitAtCentreOf("PauseBtn"), Object("FreeCoinsPanel")));
   Tap("FreeCoinsClose");
   RealSeconds(0.5);
   ASSERT_EQ(HitAtCentreOf("btnZoomOut"), Object("btnZoomOut"));
