@@ -250,4 +250,24 @@ TEST_F(EndPanel, TheBoxIsScaledByTheScreenRatioAndTheRecordStaysOnScreen) {
   }
 }
 
+// The title sits between the gold dots at the box's top corners: its label
+// does not reach them on a wide, a 4:3 or a 20:9 screen.
+TEST_F(EndPanel, TheTitleFitsBetweenTheCornerDots) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    SetUp();
+    world->SetScreenSize(width, height);
+    StartLevel();
+    EndScoredRound();
+    UntilEndShow();
+    RealSeconds(1.5);
+    const eng::Rect title = Object("txtTitle")->GetComponent<eng::UIRect>()->screenRect();
+    const eng::Rect left = Object("ParticleObj")->GetComponent<eng::UIRect>()->screenRect();
+    const eng::Rect right = Object("ParticleObj2")->GetComponent<eng::UIRect>()->screenRect();
+    EXPECT_GT(title.Width(), 0);
+    EXPECT_GE(title.min.x, left.max.x);
+    EXPECT_LE(title.max.x, right.min.x);
+  }
+}
+
 }  // namespace

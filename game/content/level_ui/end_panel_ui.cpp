@@ -113,7 +113,9 @@ EndPanelUI BuildEndPanel(eng::World& w, GameObject& canvas) {
   boxImage->outlineColor = palette::kGold;
   GameObject* box = &boxImage->gameObject();
 
-  auto* title = MakeLabel(w, box, "txtTitle", Anchor::At(0.5f, 0.5f), {0, 300}, {1000, 90}, "", 60);
+  // Narrow and small enough to sit between the gold dots at the box's top
+  // corners, the longest language's title included.
+  auto* title = MakeLabel(w, box, "txtTitle", Anchor::At(0.5f, 0.5f), {0, 300}, {860, 90}, "", 44);
   ui.titles = title->gameObject().AddComponent<titlesanimation>();
   ui.titles->TitleText = title;
   ui.titles->Title = AddTitleAnimator(title->gameObject());
