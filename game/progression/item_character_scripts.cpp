@@ -7,7 +7,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/content/characters/character_specs.h"
+#include "game/content/characters/character_table.h"
 #include "game/progression/character_select_manager.h"
 #include "game/progression/character_select_manager_ui.h"
 #include "game/screens/gui_manager.h"

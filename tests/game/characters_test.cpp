@@ -8,7 +8,7 @@
 #include "engine/physics/capsule_collider2d.h"
 #include "engine/render/shape_renderer.h"
 #include "game/content/characters/character_looks.h"
-#include "game/content/characters/character_specs.h"
+#include "game/content/characters/character_table.h"
 #include "game/content/ragdoll_parts.h"
 #include "game/play/ragdoll/collision_control.h"
 #include "game/play/ragdoll/player_movement.h"

@@ -4,7 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
-#include "game/content/props/prop_specs.h"
+#include "game/content/props/prop_table.h"
 #include "game/play/effects/create_object_pooling.h"
 #include "game/play/props/props_manager.h"
 #include "game/play/props/props_position_manager.h"
@@ -149,19 +149,19 @@ TEST_F(Props, PlacedPropsStayThroughPlayAgain) {
 }
 
 TEST_F(Props, BuyingAPropNeedsItsWholePrice) {
-  const content::PropSpec& spec = content::kProps[4];
+  const content::PropEntry& prop = content::kProps[4];
   for (int shortBy : {0, 1}) {
     SCOPED_TRACE(shortBy);
     SetUp();
     itemPropsScripts& entry = *shop().itemProps[4].Get();
     ASSERT_FALSE(entry.unlocked);
-    CoinManager::coin = spec.price - shortBy;
+    CoinManager::coin = prop.price - shortBy;
     int owned = DataManager::Instance->Props();
     entry.ClickUnlock();
     bool bought = shortBy == 0;
     EXPECT_EQ(entry.unlocked, bought);
-    EXPECT_EQ(store().GetInt(stored_keys::UnlockedKey(spec.keyName), 0), bought ? 1 : 0);
-    EXPECT_EQ(CoinManager::coin, bought ? 0 : spec.price - 1);
+    EXPECT_EQ(store().GetInt(stored_keys::UnlockedKey(prop.keyName), 0), bought ? 1 : 0);
+    EXPECT_EQ(CoinManager::coin, bought ? 0 : prop.price - 1);
     EXPECT_EQ(DataManager::Instance->Props(), owned + (bought ? 1 : 0));
     EXPECT_EQ(entry.btnUnlock->gameObject().activeSelf(), !bought);
   }

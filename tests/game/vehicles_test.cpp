@@ -7,7 +7,7 @@
 #include "engine/physics/wheel_joint2d.h"
 #include "engine/ui/ui_button.h"
 #include "game/content/layers.h"
-#include "game/content/vehicles/vehicle_specs.h"
+#include "game/content/vehicles/vehicle_table.h"
 #include "game/play/score/score_manager.h"
 #include "game/play/vehicles/rigidbody_contact.h"
 #include "game/play/vehicles/vehicle_shop.h"

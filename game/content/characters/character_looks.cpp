@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "game/content/characters/character_specs.h"
+#include "game/content/characters/character_table.h"
 
 namespace content {
 

@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "game/content/characters/character_looks.h"
-#include "game/content/characters/character_specs.h"
+#include "game/content/characters/character_table.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/lock_animator.h"
 #include "game/content/panel_animations.h"
@@ -43,11 +43,11 @@ struct Grid {
 };
 
 void AddTile(eng::World& w, Grid& grid, int i) {
-  const CharacterSpec& spec = kCharacters[size_t(i)];
+  const CharacterEntry& entry = kCharacters[size_t(i)];
   const std::string n = std::to_string(i);
   auto* tile = MakeRect(w, grid.content, "ItemCharacter" + n, Anchor::At(0.5f, 0.5f), TilePosition(i), kTileSize);
   auto* item = tile->AddComponent<itemCharacterScripts>();
-  item->keyName = std::string(spec.keyName);
+  item->keyName = std::string(entry.keyName);
   auto* choose = MakeButton(w, tile, "btnCharacter" + n, Anchor::Stretch(), {0, 0}, {0, 0}, "", palette::kPanel);
   auto* avatar = MakeImage(w, &choose->gameObject(), "imgCharacter" + n, Anchor::At(0.5f, 0.6f), {0, 0}, {170, 190},
                            eng::Color::Clear());
@@ -67,10 +67,10 @@ void AddTile(eng::World& w, Grid& grid, int i) {
   item->btnUnlock = cover;
   // The name shows over the cover too, so a locked character still says who it is.
   auto* name = MakeLabel(w, tile, "txtCharacter" + n, Anchor::At(0.5f, 0.09f), {0, 0}, {kTileSize.x - 8, 40},
-                         std::string(spec.name), 24);
+                         std::string(entry.name), 24);
   name->raycastTarget = false;
   grid.locks.emplace_back(AddLockAnimator(*lock));
-  grid.records.push_back({CharacterPicture(i), spec.price});
+  grid.records.push_back({CharacterPicture(i), entry.price});
 }
 
 // The grid in a scroll view that its panel's clips switch on and off.

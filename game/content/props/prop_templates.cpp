@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/shape_renderer.h"
 #include "game/content/hazards/hazard_builders.h"
-#include "game/content/props/prop_specs.h"
+#include "game/content/props/prop_table.h"
 
 namespace content {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_world_anchor.h"
 #include "game/content/maps/map_builder.h"
 #include "game/content/panel_animations.h"
-#include "game/content/props/prop_specs.h"
+#include "game/content/props/prop_table.h"
 #include "game/content/props/prop_templates.h"
 #include "game/content/ui_kit.h"
 #include "game/play/effects/create_object_pooling.h"
@@ -70,7 +70,7 @@ void RegisterMarkerTemplate(eng::World& w) {
 }
 
 // A small drawing of the prop's kind over its avatar colour.
-void DrawAvatar(eng::World& w, eng::GameObject* avatar, const PropSpec& p) {
+void DrawAvatar(eng::World& w, eng::GameObject* avatar, const PropEntry& p) {
   auto part = [&](const char* name, eng::Vec2 at, eng::Vec2 size, eng::Color c, eng::ImageShape shape) {
     auto* img = MakeImage(w, avatar, name, Anchor::At(0.5f, 0.5f), at, size, c);
     img->shape = shape;
@@ -106,7 +106,7 @@ eng::Vec2 TilePosition(int i, int columns) {
           (kTileSize.y + kTileGap) / 2 - float(row) * (kTileSize.y + kTileGap)};
 }
 
-eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, int columns, const PropSpec& p) {
+eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, int columns, const PropEntry& p) {
   const std::string n = std::to_string(i);
   auto* tile = MakeRect(w, list, "ItemProps" + n, Anchor::At(0.5f, 0.5f), TilePosition(i, columns), kTileSize);
   auto* entry = tile->AddComponent<itemPropsScripts>();

@@ -9,7 +9,7 @@
 #include "engine/ui/ui.h"
 #include "game/content/panel_animations.h"
 #include "game/content/ui_kit.h"
-#include "game/content/vehicles/vehicle_specs.h"
+#include "game/content/vehicles/vehicle_table.h"
 #include "game/play/vehicles/vehicle_shop.h"
 
 namespace content {
@@ -26,7 +26,7 @@ eng::Vec2 TilePosition(int i) {
   return {(float(col) - (kColumns - 1) * 0.5f) * (kTileSize.x + 16), 60 - float(row) * (kTileSize.y + 20)};
 }
 
-eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, const VehicleSpec& v, VehiclesManager& select) {
+eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, const VehicleEntry& v, VehiclesManager& select) {
   auto* tile = MakeRect(w, list, "ItemVehicle" + std::to_string(i), Anchor::At(0.5f, 0.5f), TilePosition(i), kTileSize);
   auto* entry = tile->AddComponent<ItemVehicleScript>();
   entry->keyName = std::string(v.keyName);
@@ -85,7 +85,7 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
   shop->StartAnimator = startAnimator;
   shop->BoosterAnimator = boosterAnimator;
   for (size_t i = 0; i < kVehicles.size(); ++i) {
-    const VehicleSpec& v = kVehicles[i];
+    const VehicleEntry& v = kVehicles[i];
     shop->LockAnimator.emplace_back(AddEntry(w, list, int(i), v, *select));
     shop->_Vehicle.push_back({v.color, v.price});
   }

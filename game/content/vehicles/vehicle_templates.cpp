@@ -11,7 +11,7 @@
 #include "game/content/layers.h"
 #include "game/content/ragdoll_parts.h"
 #include "game/content/ragdoll_template.h"
-#include "game/content/vehicles/vehicle_specs.h"
+#include "game/content/vehicles/vehicle_table.h"
 #include "game/play/ragdoll/file_setup.h"
 #include "game/play/ragdoll/player_movement.h"
 #include "game/play/vehicles/rigidbody_contact.h"
@@ -50,7 +50,7 @@ eng::GameObject* AddMarker(eng::World& w, eng::GameObject& parent, const std::st
 
 // The rider: a ragdoll in the variant's posture, hips on the seat, with its
 // hands welded to what it holds when the vehicle has arm joints.
-eng::GameObject* AddRider(eng::World& w, eng::GameObject& root, const VehicleSpec& v, const RiderPosture& posture,
+eng::GameObject* AddRider(eng::World& w, eng::GameObject& root, const VehicleEntry& v, const RiderPosture& posture,
               eng::Rigidbody2D* hold, bool intro) {
   PoseSpec pose{"Rider", {}, {}, {}, 0, posture};
   auto* rider = w.CreateObject("Rider", &root);
@@ -77,7 +77,7 @@ eng::GameObject* AddRider(eng::World& w, eng::GameObject& root, const VehicleSpe
   return rider;
 }
 
-void BuildVehicle(eng::GameObject& root, const VehicleSpec& v, const RiderPosture& posture, bool intro) {
+void BuildVehicle(eng::GameObject& root, const VehicleEntry& v, const RiderPosture& posture, bool intro) {
   eng::World& w = root.world();
   root.layer = kLayerVehicles;
   auto* body = root.AddComponent<eng::Rigidbody2D>();
@@ -154,7 +154,7 @@ void BuildVehicle(eng::GameObject& root, const VehicleSpec& v, const RiderPostur
                               AddMarker(w, root, "EjectTo", v.seat + kEjectTo)};
 }
 
-void Register(eng::World& w, const std::string& name, const VehicleSpec& v, const RiderPosture& posture, bool intro) {
+void Register(eng::World& w, const std::string& name, const VehicleEntry& v, const RiderPosture& posture, bool intro) {
   if (w.HasTemplate(name)) return;
   w.RegisterTemplate(name, [&v, &posture, intro](eng::GameObject& root) { BuildVehicle(root, v, posture, intro); });
 }
@@ -169,7 +169,7 @@ std::string IntroVehicleTemplateName(int index) { return VehicleTemplateName(ind
 
 void RegisterVehicleTemplates(eng::World& w) {
   for (size_t i = 0; i < kVehicles.size(); ++i) {
-    const VehicleSpec& v = kVehicles[i];
+    const VehicleEntry& v = kVehicles[i];
     for (int k = 0; k < v.variantCount; ++k) Register(w, VehicleTemplateName(int(i), k), v, v.variants[size_t(k)], false);
     Register(w, IntroVehicleTemplateName(int(i)), v, v.variants[0], true);
   }

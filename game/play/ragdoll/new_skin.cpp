@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/shape_renderer.h"
-#include "game/content/characters/character_specs.h"
+#include "game/content/characters/character_table.h"
 #include "game/state/character_number.h"
 
 namespace {

@@ -10,13 +10,13 @@
 
 namespace content {
 
-struct CharacterSpec {
+struct CharacterEntry {
   std::string_view name;
   std::string_view keyName;  ///< empty: always owned
   int price;                 ///< coins
 };
 
-inline constexpr std::array<CharacterSpec, kCharacterCount> kCharacters{{
+inline constexpr std::array<CharacterEntry, kCharacterCount> kCharacters{{
     {"STICK MAN", "", 0},
     {"STICK ZOMBIE", "STICK ZOMBIE", 1000},
     {"STICK POOL", "STICK POOL", 1500},

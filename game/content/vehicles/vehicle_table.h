@@ -26,7 +26,7 @@ struct BreakablePartSpec {
 /// The rider's posture: degrees each part turns from standing (as the poses).
 using RiderPosture = std::array<std::pair<std::string_view, float>, 6>;
 
-struct VehicleSpec {
+struct VehicleEntry {
   std::string_view name;
   std::string_view keyName;  ///< the owned key's prefix; empty: free
   int price;
@@ -68,7 +68,7 @@ constexpr eng::Color kSteelGrey{0.45f, 0.47f, 0.52f, 1};
 constexpr eng::Color kDarkGrey{0.22f, 0.23f, 0.26f, 1};
 
 // Wheel bottoms sit at y = −1.25; a wheel centre is at −1.25 + radius.
-inline constexpr std::array<VehicleSpec, 11> kVehicles{{
+inline constexpr std::array<VehicleEntry, 11> kVehicles{{
     {"Bicycle", "", 0, {0.85f, 0.20f, 0.20f, 1}, {0, -0.55f}, {1.6f, 0.14f}, 12,
      {{{{-0.8f, -0.8f}, 0.45f}, {{0.8f, -0.8f}, 0.45f}}}, 2, 2600, -1400,
      {{{"Handlebar", {0.78f, 0.05f}, {0.12f, 0.9f}, kSteelGrey, 1.5f, 1500},

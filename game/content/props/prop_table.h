@@ -9,7 +9,7 @@
 
 namespace content {
 
-struct PropSpec {
+struct PropEntry {
   std::string_view name;     ///< shown in the shop
   std::string_view keyName;  ///< stored-key prefix; empty: free
   int price;
@@ -22,7 +22,7 @@ inline constexpr eng::Color kPropRocket{0.30f, 0.45f, 0.25f, 1};
 inline constexpr eng::Color kPropBullet{0.45f, 0.45f, 0.52f, 1};
 inline constexpr eng::Color kPropGlove{0.90f, 0.30f, 0.35f, 1};
 
-inline constexpr std::array<PropSpec, 22> kProps{{
+inline constexpr std::array<PropEntry, 22> kProps{{
     {"CANNON TOWER", "", 0, kPropCannon},
     {"TNT BOX", "PropTnt", 150, kPropTnt},
     {"TNT STACK", "PropTntStack", 300, kPropTnt},
