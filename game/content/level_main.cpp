@@ -188,8 +188,6 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
   CameraEffectBeforeGame* preview = BuildMapPreview(w, *canvas, launch.startAnimator, launch.boosterAnimator);
   eng::UIImage* dim = BuildFinishDim(w, *canvas);
   BuildLaunchPanels(w, *canvas, launch);
-  BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
-  PropsSelectManager* props = BuildPropsShop(w, *canvas, preview->DoneAnimator.Get());
   FanJoystickUI fan = BuildFanJoystick(w, *canvas);
   HudUI hud = BuildHud(w, *canvas);
   // An open booster panel takes the presses around it, the pause and coin
@@ -197,6 +195,9 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
   const BoosterUI& b = launch.booster;
   for (eng::Animator* panelAnim : {b.freeCoins, b.vaneTutorial, b.vaneBuy, b.vaneUpgrade, b.magnetTutorial, b.magnetBuy})
     panelAnim->gameObject().SetSiblingIndex(int(canvas->children().size()) - 1);
+  // The shops lie over the HUD too: their shades take the top buttons' presses.
+  BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
+  PropsSelectManager* props = BuildPropsShop(w, *canvas, preview->DoneAnimator.Get());
   BuildLevelCharacterShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   coinTarget->counter = hud.coinBox->GetComponent<eng::UIRect>();
   EndPanelUI end = BuildEndPanel(w, *canvas);

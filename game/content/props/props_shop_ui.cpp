@@ -32,6 +32,7 @@ constexpr eng::Vec2 kTileSize{240, 270};
 constexpr float kTileGap = 16;
 constexpr int kRows = 2;
 constexpr eng::Color kCover{0.05f, 0.06f, 0.10f, 0.82f};
+constexpr eng::Color kShade{0, 0, 0, 0.55f};
 
 // "poson": the marker pulses once, then rests.
 eng::Animator* AddMarkerPulse(eng::GameObject& marker) {
@@ -158,8 +159,11 @@ void BuildPropsPools(eng::World& w) {
 }
 
 PropsSelectManager* BuildPropsShop(eng::World& w, eng::GameObject& canvas, eng::Animator* done) {
-  auto* holder = MakeRect(w, &canvas, "PropsSelect", Anchor::At(0.5f, 0.5f), {0, 0}, kPanelSize);
-  auto* box = MakeImage(w, holder, "panelPropsSelect", Anchor::Stretch(), {0, 0}, {0, 0},
+  // A shade over the whole level, its top buttons included, takes every
+  // press behind the panel and scales with it.
+  auto* holder = MakeRect(w, &canvas, "PropsSelect", Anchor::Stretch(), {0, 0}, {0, 0});
+  auto* shade = MakeImage(w, holder, "PropsSelectShade", Anchor::Stretch(), {0, 0}, {0, 0}, kShade);
+  auto* box = MakeImage(w, &shade->gameObject(), "panelPropsSelect", Anchor::At(0.5f, 0.5f), {0, 0}, kPanelSize,
                         eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
@@ -190,7 +194,7 @@ PropsSelectManager* BuildPropsShop(eng::World& w, eng::GameObject& canvas, eng::
   }
   auto* close = MakeButton(w, &box->gameObject(), "btnCloseProps", Anchor::At(1, 1), {-80, -70}, {110, 110}, "X",
                            palette::kRed, 56);
-  shop->anim = AddShowHideAnimator(*holder, box->gameObject(), "PropShow", "PropHide", false);
+  shop->anim = AddShowHideAnimator(*holder, shade->gameObject(), "PropShow", "PropHide", false);
 
   eng::Ref<PropsSelectManager> s(shop);
   close->onClick.Subscribe([s] {

@@ -20,6 +20,7 @@ constexpr eng::Vec2 kPanelSize{1640, 760};
 constexpr eng::Vec2 kTileSize{240, 260};
 constexpr int kColumns = 6;
 constexpr eng::Color kCover{0.05f, 0.06f, 0.10f, 0.82f};
+constexpr eng::Color kShade{0, 0, 0, 0.55f};
 
 eng::Vec2 TilePosition(int i) {
   int col = i % kColumns, row = i / kColumns;
@@ -67,8 +68,11 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
                                        eng::Animator* startAnimator, eng::Animator* boosterAnimator) {
   auto* select = w.CreateObject("VehiclesManager")->AddComponent<VehiclesManager>();
 
-  auto* holder = MakeRect(w, &canvas, "VehicleSelect", Anchor::At(0.5f, 0.5f), {0, -20}, kPanelSize);
-  auto* box = MakeImage(w, holder, "panelVehicleSelect", Anchor::Stretch(), {0, 0}, {0, 0},
+  // A shade over the whole level, its top buttons included, takes every
+  // press behind the panel and scales with it.
+  auto* holder = MakeRect(w, &canvas, "VehicleSelect", Anchor::Stretch(), {0, 0}, {0, 0});
+  auto* shade = MakeImage(w, holder, "VehicleSelectShade", Anchor::Stretch(), {0, 0}, {0, 0}, kShade);
+  auto* box = MakeImage(w, &shade->gameObject(), "panelVehicleSelect", Anchor::At(0.5f, 0.5f), {0, -20}, kPanelSize,
                         eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
@@ -95,7 +99,7 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
                             kTileSize, "ON FOOT", palette::kBlue, 40);
   auto* close = MakeButton(w, &box->gameObject(), "btnCloseVehicles", Anchor::At(1, 1), {-80, -70}, {110, 110}, "X",
                            palette::kRed, 56);
-  shop->anim = AddShowHideAnimator(*holder, box->gameObject(), "show", "hide", false);
+  shop->anim = AddShowHideAnimator(*holder, shade->gameObject(), "show", "hide", false);
 
   // With the pose buttons: both belong to the try before its launch.
   auto* open = MakeButton(w, &poseButtons, "btnVehicles", Anchor::At(0.5f, 1), {60, 200}, {260, 100}, "VEHICLES",
