@@ -22,6 +22,7 @@
 #include "game/play/hazards/retargeters.h"
 #include "game/play/hazards/rocket_prop_control.h"
 #include "game/play/hazards/explosives/meteor_script.h"
+#include "game/play/props/props_position_manager.h"
 #include "game/play/ragdoll/movement_script.h"
 #include "game/play/ragdoll/player_movement.h"
 #include "game/play/vehicles/vehicles_movement.h"
@@ -277,6 +278,10 @@ void PlayerControlManager::OnStartPress() {
   if (auto* gui = GUIManager::Instance.Get()) Show(gui->panelUIGPL, false);
   Show(BuyStickObj, false);
   if (auto* v = btnView.Get(); v && v->activeSelf()) v->SetActive(false);
+  // The prop spots' markers belong to the try before its launch: in flight
+  // a tap on one would open the props shop over the round.
+  if (eng::GameObject* spots = world().FindWithTag("formaps"))
+    if (auto* props = spots->GetComponent<PropsPositionManager>()) props->DestroyPropPos();
   isUp = true;
   isDown = false;
   pressing = true;
