@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "game/dialogues/offer_texts.h"
 
@@ -54,6 +55,9 @@ class OfferChainBuilder {
     OfferDialogue* offer = &offer_;
     return RunAction(name, [offer, op] { (offer->*op)(); });
   }
+  DialogueStep Typing1() const { return Act("Typing1", &OfferDialogue::Typing1); }
+  DialogueStep Typing2() const { return Act("Typing2", &OfferDialogue::Typing2); }
+  DialogueStep Click() const { return Act("PlaySoundClicked", &OfferDialogue::PlaySoundClicked); }
   // The question's second line: the diamonds' translations wait 0.5 s after it.
   float S4Pause() const {
     return IsDiamond(params_.kind) && lang_ != Language::English ? 0.5f : params_.s4Pause;
@@ -65,92 +69,66 @@ class OfferChainBuilder {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
   }
+  StepChain ClickThen(const StepChain& closing) const { return Then({Click()}, closing); }
+  StepChain Back() const { return {Click(), BackToMenu()}; }
+
+  // Every offer opens the same way: the panel, the greeting, then the menu;
+  // its first option asks how to use the item (S3, S4) and opens `answers`.
+  StepChain Frame(float greetingPause, DialogueStep questionTyping, std::vector<DialogueOption> answers,
+                  std::vector<DialogueOption> others) const {
+    std::vector<DialogueOption> options{
+        MenuOption(Label("S2"), Steps({questionTyping, Line("S3", params_.s3Pause), Line("S4", S4Pause()),
+                                       OptionMenu(std::move(answers))}))};
+    for (DialogueOption& o : others) options.push_back(std::move(o));
+    return Steps({ShowPanel(), Line("S1", greetingPause), OptionMenu(std::move(options))});
+  }
+  // A yes: two typed lines, the last waiting for continue, then `closing`.
+  DialogueOption Accept(const char* label, const char* first, const char* second, const StepChain& closing) const {
+    return MenuOption(Label(label), Then(Steps({Typing1(), Line(first, 0.1f), Line(second, 0.3f, true)}), closing));
+  }
 
   StepChain Diamond() const {
     using O = OfferDialogue;
     const StepChain convert = Closing("ConvertCoin", &O::ConvertCoin);
-    return Steps({ShowPanel(), Line("S1", 0.3f),
-                  OptionMenu({
-                      MenuOption(Label("S2"),
-                                 Steps({Act("Typing1", &O::Typing1), Line("S3", params_.s3Pause), Line("S4", S4Pause()),
-                                        OptionMenu({
-                                            MenuOption(Label("S5"), Then(Steps({Act("Typing1", &O::Typing1), Line("S6", 0.1f),
-                                                                                Line("S7", 0.3f, true)}),
-                                                                         convert)),
-                                            MenuOption(Label("S8"), Then(Steps({Act("Typing1", &O::Typing1),
-                                                                                Line("S9", 0.3f, true)}),
-                                                                         Closing("WatchVideo", &O::WatchVideo))),
-                                            MenuOption(Label("S10"), {Act("PlaySoundClicked", &O::PlaySoundClicked), BackToMenu()}),
-                                        })})),
-                      MenuOption(Label("S11"), Then(Steps({Act("Typing1", &O::Typing1), Line("S12", 0.3f, true)}), convert)),
-                      MenuOption(Label("S13"), Then({Act("PlaySoundClicked", &O::PlaySoundClicked)},
-                                                    Closing("ShowAgainFinishPop", &O::ShowAgainFinishPop))),
-                  })});
+    return Frame(0.3f, Typing1(),
+                 {Accept("S5", "S6", "S7", convert),
+                  MenuOption(Label("S8"),
+                             Then(Steps({Typing1(), Line("S9", 0.3f, true)}), Closing("WatchVideo", &O::WatchVideo))),
+                  MenuOption(Label("S10"), Back())},
+                 {MenuOption(Label("S11"), Then(Steps({Typing1(), Line("S12", 0.3f, true)}), convert)),
+                  MenuOption(Label("S13"), ClickThen(Closing("ShowAgainFinishPop", &O::ShowAgainFinishPop)))});
   }
 
   StepChain Coupon() const {
     using O = OfferDialogue;
-    const StepChain save = Then({Act("PlaySoundClicked", &O::PlaySoundClicked)},
-                                Closing("ShowAgainFinishPop", &O::ShowAgainFinishPop));
+    const StepChain save = ClickThen(Closing("ShowAgainFinishPop", &O::ShowAgainFinishPop));
     const StepChain watch = Closing("WatchVideoDiscount", &O::WatchVideoDiscount);
-    return Steps({ShowPanel(), Line("S1", 0.3f),
-                  OptionMenu({
-                      MenuOption(Label("S2"),
-                                 Steps({Act("Typing2", &O::Typing2), Line("S3", params_.s3Pause), Line("S4", S4Pause()),
-                                        OptionMenu({
-                                            MenuOption(Label("S5"), Then(Steps({Act("Typing1", &O::Typing1), Line("S6", 0.1f),
-                                                                                Line("S7", 0.3f, true)}),
-                                                                         watch)),
-                                            MenuOption(Label("S8"), save),
-                                        })})),
-                      MenuOption(Label("S9"),
-                                 Then(Steps({Act("Typing1", &O::Typing1), Line("S10", 0.1f), Line("S11", 0.3f, true)}), watch)),
-                      MenuOption(Label("S12"), save),
-                  })});
+    return Frame(0.3f, Typing2(), {Accept("S5", "S6", "S7", watch), MenuOption(Label("S8"), save)},
+                 {Accept("S9", "S10", "S11", watch), MenuOption(Label("S12"), save)});
   }
 
   StepChain Treasure() const {
     using O = OfferDialogue;
     const StepChain open = Closing("OpenNow", &O::OpenNow);
-    return Steps({ShowPanel(), Line("S1", 0.5f),
-                  OptionMenu({
-                      MenuOption(Label("S2"),
-                                 Steps({Act("Typing2", &O::Typing2), Line("S3", params_.s3Pause), Line("S4", S4Pause()),
-                                        OptionMenu({
-                                            MenuOption(Label("S5"), Then(Steps({Act("Typing1", &O::Typing1), Line("S6", 0.1f),
-                                                                                Line("S7", 0.3f, true)}),
-                                                                         open)),
-                                            MenuOption(Label("S8"), Then(Steps({Act("Typing2", &O::Typing2), Line("S9", 0.2f),
-                                                                                Line("S10", 0.2f, true)}),
-                                                                         Closing("WatchVideoFreeOpen", &O::WatchVideoFreeOpen))),
-                                            MenuOption(Label("S11"), {Act("PlaySoundClicked", &O::PlaySoundClicked), BackToMenu()}),
-                                        })})),
-                      MenuOption(Label("S12"),
-                                 Then(Steps({Act("Typing1", &O::Typing1), Line("S13", 0.1f), Line("S14", 0.3f, true)}), open)),
-                      MenuOption(Label("S15"), Then({Act("PlaySoundClicked", &O::PlaySoundClicked)},
-                                                    Closing("ShowAgainFinishPopFreeSpin", &O::ShowAgainFinishPopFreeSpin))),
-                  })});
+    return Frame(0.5f, Typing2(),
+                 {Accept("S5", "S6", "S7", open),
+                  MenuOption(Label("S8"), Then(Steps({Typing2(), Line("S9", 0.2f), Line("S10", 0.2f, true)}),
+                                               Closing("WatchVideoFreeOpen", &O::WatchVideoFreeOpen))),
+                  MenuOption(Label("S11"), Back())},
+                 {Accept("S12", "S13", "S14", open),
+                  MenuOption(Label("S15"),
+                             ClickThen(Closing("ShowAgainFinishPopFreeSpin", &O::ShowAgainFinishPopFreeSpin)))});
   }
 
   StepChain Key() const {
     using O = OfferDialogue;
     const StepChain play = Closing("UseItemUnlockMap", &O::UseItemUnlockMap);
     const StepChain close = Closing("ShowAgainFinishPopUnlockMap", &O::ShowAgainFinishPopUnlockMap);
-    return Steps({ShowPanel(), Line("S1", 0.5f),
-                  OptionMenu({
-                      MenuOption(Label("S2"),
-                                 Steps({Act("Typing2", &O::Typing2), Line("S3", params_.s3Pause), Line("S4", S4Pause()),
-                                        OptionMenu({
-                                            MenuOption(Label("S5"), Then(Steps({Act("Typing1", &O::Typing1), Line("S6", 0.1f),
-                                                                                Line("S7", 0.3f, true)}),
-                                                                         play)),
-                                            MenuOption(Label("S8"), {Act("PlaySoundClicked", &O::PlaySoundClicked), BackToMenu()}),
-                                            MenuOption(Label("S9"), Then({Act("PlaySoundClicked", &O::PlaySoundClicked)}, close)),
-                                        })})),
-                      MenuOption(Label("S10"),
-                                 Then(Steps({Act("Typing1", &O::Typing1), Line("S11", 0.1f), Line("S12", 0.3f, true)}), play)),
-                      MenuOption(Label("S13"), close),  // this close plays no click of its own
-                  })});
+    return Frame(0.5f, Typing2(),
+                 {Accept("S5", "S6", "S7", play), MenuOption(Label("S8"), Back()),
+                  MenuOption(Label("S9"), ClickThen(close))},
+                 {Accept("S10", "S11", "S12", play),
+                  MenuOption(Label("S13"), close)});  // this close plays no click of its own
   }
 
   OfferDialogue& offer_;
