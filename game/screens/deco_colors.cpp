@@ -1,6 +1,8 @@
 #include "game/screens/deco_colors.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -31,6 +33,29 @@ std::vector<eng::Vec2> Outline(eng::Vec2 size, float cut, int steps) {
   return points;
 }
 
+// Tints an active object and its children with the colour its list holds at `key`'s stored index.
+void TintFromList(eng::Component& deco, const std::vector<std::uint32_t>& colors, std::string_view key) {
+  if (colors.empty() || !deco.gameObject().activeInHierarchy()) return;
+  TintAll(deco.gameObject(), decoration::ToColor(decoration::EntryOr0(colors, Stored(deco.world(), key))));
+}
+
+// How each block sprite draws, in the order of `BlockSprite`; a rounded or
+// stone block is a polygon whose corners are cut, the others a plain box.
+struct BlockLook {
+  bool polygon;
+  float cut;
+  int steps;
+  float outlineWidth;
+  eng::Color outlineColor;
+};
+constexpr std::array<BlockLook, 4> kBlockLooks = {{
+    {false, 0, 0, 0.05f, eng::Color(0, 0, 0, 0.35f)},            // Plain
+    {true, 0.35f, 5, 0.05f, eng::Color(0, 0, 0, 0.35f)},         // Rounded
+    {false, 0, 0, 0.16f, eng::Color(0.35f, 0.18f, 0.12f, 1)},    // Brick
+    {true, 0.3f, 1, 0.1f, eng::Color(0.25f, 0.25f, 0.28f, 1)},   // Stone
+}};
+static_assert(kBlockLooks.size() == decoration::kShapes.size());
+
 }  // namespace
 
 void DecoBackgroundColor::ChangeBG() {
@@ -39,16 +64,9 @@ void DecoBackgroundColor::ChangeBG() {
     c->backgroundColor = decoration::ToColor(decoration::EntryOr0(CorlorBG, Stored(world(), stored_keys::GetBGColor)));
 }
 
-void DecoPlatformColor::ChangePlatformColor() {
-  if (CorlorShape.empty() || !gameObject().activeInHierarchy()) return;
-  TintAll(gameObject(),
-          decoration::ToColor(decoration::EntryOr0(CorlorShape, Stored(world(), stored_keys::GetPlatformColor))));
-}
+void DecoPlatformColor::ChangePlatformColor() { TintFromList(*this, CorlorShape, stored_keys::GetPlatformColor); }
 
-void DecoShapeColor::ChangeShapeColor() {
-  if (CorlorShape.empty() || !gameObject().activeInHierarchy()) return;
-  TintAll(gameObject(), decoration::ToColor(decoration::EntryOr0(CorlorShape, Stored(world(), stored_keys::GetBGColor))));
-}
+void DecoShapeColor::ChangeShapeColor() { TintFromList(*this, CorlorShape, stored_keys::GetBGColor); }
 
 void DecoShapeManager::ChangeDecoShape() {
   if (sprites.empty() || !gameObject().activeInHierarchy()) return;
@@ -58,30 +76,13 @@ void DecoShapeManager::ChangeDecoShape() {
 }
 
 void DecoShapeManager::ApplySprite(eng::ShapeRenderer& r, decoration::BlockSprite sprite) {
-  using decoration::BlockSprite;
-  const eng::Vec2 size = r.size;
-  switch (sprite) {
-    case BlockSprite::Plain:
-      r.shape = eng::ShapeRenderer::Shape::Box;
-      r.outlineWidth = 0.05f;
-      r.outlineColor = eng::Color(0, 0, 0, 0.35f);
-      break;
-    case BlockSprite::Rounded:
-      r.shape = eng::ShapeRenderer::Shape::Polygon;
-      r.points = Outline(size, 0.35f, 5);
-      r.outlineWidth = 0.05f;
-      r.outlineColor = eng::Color(0, 0, 0, 0.35f);
-      break;
-    case BlockSprite::Brick:
-      r.shape = eng::ShapeRenderer::Shape::Box;
-      r.outlineWidth = 0.16f;
-      r.outlineColor = eng::Color(0.35f, 0.18f, 0.12f, 1);
-      break;
-    case BlockSprite::Stone:
-      r.shape = eng::ShapeRenderer::Shape::Polygon;
-      r.points = Outline(size, 0.3f, 1);
-      r.outlineWidth = 0.1f;
-      r.outlineColor = eng::Color(0.25f, 0.25f, 0.28f, 1);
-      break;
+  const BlockLook& look = kBlockLooks[std::size_t(sprite)];
+  if (look.polygon) {
+    r.shape = eng::ShapeRenderer::Shape::Polygon;
+    r.points = Outline(r.size, look.cut, look.steps);
+  } else {
+    r.shape = eng::ShapeRenderer::Shape::Box;
   }
+  r.outlineWidth = look.outlineWidth;
+  r.outlineColor = look.outlineColor;
 }

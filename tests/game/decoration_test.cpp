@@ -144,4 +144,46 @@ TEST_F(Decoration, AStoredIndexBeyondTheListsGivesTheFirstEntry) {
   EXPECT_EQ(world->mainCamera()->backgroundColor, decoration::ToColor(decoration::kLevelBackgrounds[0]));
 }
 
+// Each block shape draws in its own style, and the block tint follows the
+// background choice while the platforms follow their own.
+TEST(DecorationLooks, EachBlockShapeHasItsStyleAndEachTintItsKey) {
+  using decoration::BlockSprite;
+  using Shape = eng::ShapeRenderer::Shape;
+  struct Case {
+    BlockSprite sprite;
+    Shape shape;
+    std::size_t points;  // corner points of a polygon
+    float outlineWidth;
+  };
+  const Case cases[] = {{BlockSprite::Plain, Shape::Box, 0, 0.05f},
+                        {BlockSprite::Rounded, Shape::Polygon, 24, 0.05f},
+                        {BlockSprite::Brick, Shape::Box, 0, 0.16f},
+                        {BlockSprite::Stone, Shape::Polygon, 8, 0.1f}};
+  eng::World world;
+  world.SetStore(eng::KeyValueStore::OpenInMemory().store);
+  for (const Case& c : cases) {
+    auto* r = world.CreateObject("Block")->AddComponent<eng::ShapeRenderer>();
+    r->size = {2, 1};
+    DecoShapeManager::ApplySprite(*r, c.sprite);
+    EXPECT_EQ(r->shape, c.shape) << int(c.sprite);
+    EXPECT_EQ(r->shape == Shape::Polygon ? r->points.size() : 0, c.points) << int(c.sprite);
+    EXPECT_FLOAT_EQ(r->outlineWidth, c.outlineWidth) << int(c.sprite);
+  }
+
+  world.store().SetInt("GetBGColor", 2);
+  world.store().SetInt("GetPlatformColor", 5);
+  eng::GameObject* blocks = world.CreateObject("Blocks");
+  blocks->AddComponent<eng::ShapeRenderer>();
+  auto* blockTint = blocks->AddComponent<DecoShapeColor>();
+  blockTint->CorlorShape.assign(decoration::kBlockTint.begin(), decoration::kBlockTint.end());
+  blockTint->ChangeShapeColor();
+  EXPECT_EQ(blocks->GetComponent<eng::ShapeRenderer>()->color, decoration::ToColor(decoration::kBlockTint[2]));
+  eng::GameObject* platform = world.CreateObject("Platform");
+  platform->AddComponent<eng::ShapeRenderer>();
+  auto* platformTint = platform->AddComponent<DecoPlatformColor>();
+  platformTint->CorlorShape.assign(decoration::kPlatforms.begin(), decoration::kPlatforms.end());
+  platformTint->ChangePlatformColor();
+  EXPECT_EQ(platform->GetComponent<eng::ShapeRenderer>()->color, decoration::ToColor(decoration::kPlatforms[5]));
+}
+
 }  // namespace
