@@ -2,21 +2,16 @@
 // transport errors, the body cap, time-outs on the real clock, and requests
 // whose owner goes away.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/net/http_client.h"
+#include "tests/support/loopback_http.h"
 
 namespace {
 
@@ -24,46 +19,33 @@ using eng::HttpClient;
 using eng::HttpResponse;
 using eng::HttpTransportError;
 
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("2026-3-4/9:05:06", "text/plain"); });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 404;
-      res.set_content("<html>not here</html>", "text/html");
+// The paths the client is tried on.
+void ClientRoutes(httplib::Server& server, const std::atomic<bool>& stopping) {
+  server.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("2026-3-4/9:05:06", "text/plain"); });
+  server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 404;
+    res.set_content("<html>not here</html>", "text/html");
+  });
+  server.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(1000, 'x'), "text/plain"); });
+  server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+      std::string part(400, 'y');
+      for (int i = 0; i < 3; ++i) sink.write(part.data(), part.size());
+      sink.done();
+      return true;
     });
-    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(1000, 'x'), "text/plain"); });
-    server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
-        std::string part(400, 'y');
-        for (int i = 0; i < 3; ++i) sink.write(part.data(), part.size());
-        sink.done();
-        return true;
-      });
-    });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      for (int i = 0; i < 40 && !stopping_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      res.set_content("late", "text/plain");
-    });
-    server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-      while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~LoopbackServer() {
-    stopping_ = true;
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  });
+  server.Get("/slow", [&stopping](const httplib::Request&, httplib::Response& res) {
+    for (int i = 0; i < 40 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    res.set_content("late", "text/plain");
+  });
+  server.Get("/hang", [&stopping](const httplib::Request&, httplib::Response&) {
+    while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+}
 
- private:
-  httplib::Server server_;
-  std::atomic<bool> stopping_{false};
-  int port_ = 0;
-  std::thread thread_;
+struct LoopbackServer : test_http::LoopbackServer {
+  LoopbackServer() : test_http::LoopbackServer(ClientRoutes) {}
 };
 
 // Polls a non-waiting client until the request is delivered.
@@ -78,18 +60,7 @@ std::optional<HttpResponse> GetAndWait(HttpClient& client, const std::string& ur
   return got;
 }
 
-// A loopback port nobody listens on: bound, read, and closed again.
-int ClosedPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
-}
+using test_http::ClosedPort;
 
 // Anything with a lifetime can own a request.
 struct Owner {

@@ -1,58 +1,25 @@
 // The duel button's connectivity probe through the engine's HTTP client,
 // against a loopback server that answers, a port that refuses and a server
 // that never answers.
-#include <httplib.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "game/screens/check_app_update.h"
 #include "screens_fixture.h"
+#include "tests/support/loopback_http.h"
 
 namespace {
 
-class Loopback {
- public:
-  Loopback() {
-    server_.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-    server_.Get("/hang", [this](const httplib::Request&, httplib::Response&) {
-      while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~Loopback() {
-    stopping_ = true;
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  httplib::Server server_;
-  std::atomic<bool> stopping_{false};
-  int port_ = 0;
-  std::thread thread_;
-};
-
-int ClosedPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
+// Answers at "/", and never at "/hang".
+void ProbeRoutes(httplib::Server& server, const std::atomic<bool>& stopping) {
+  server.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  server.Get("/hang", [&stopping](const httplib::Request&, httplib::Response&) {
+    while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
 }
+
+using test_http::ClosedPort;
 
 struct HomeProbe : ScreensWorld {
   void TearDown() override {
@@ -74,7 +41,7 @@ struct HomeProbe : ScreensWorld {
 };
 
 TEST_F(HomeProbe, AnAnswerAndARefusalEnableTheDuelButtonAndAHangWaitsForTheTimeOut) {
-  Loopback server;
+  test_http::LoopbackServer server(ProbeRoutes);
   CheckAppUpdate::probeTimeoutSeconds = 1;
   EXPECT_LT(SecondsUntilLive(server.Url("/")), 0.9);
   EXPECT_LT(SecondsUntilLive("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"), 0.9);

@@ -1,11 +1,9 @@
 // The home screen's rewards against our own web services on a loopback port:
 // the reward pop-up, the daily gift on the server's clock, the mystery box's
 // timer and the free coins for ads.
-#include <httplib.h>
-
+#include <optional>
 #include <set>
 
-#include "apps/web_services/running_web_services.h"
 #include "game/progression/daily_event.h"
 #include "game/progression/daily_reward.h"
 #include "game/progression/reward_ui_controller.h"
@@ -16,20 +14,18 @@
 #include "game/state/stored_keys.h"
 #include "screens_fixture.h"
 #include "state_test_support.h"
+#include "web_services_on_loopback.h"
 
 namespace {
 
 namespace keys = stored_keys;
 
 struct RewardsWorld : ScreensWorld {
-  std::unique_ptr<web::RunningWebServices> server;
-  progression::WebServicesConfig saved;
+  std::optional<WebServicesOnLoopback> services;
   state_test::TempDir dir;
 
   void SetUp() override {
-    saved = progression::WebServicesConfig::Current();
-    server = std::make_unique<web::RunningWebServices>();
-    progression::WebServicesConfig::Current() = progression::WebServicesConfig::ForHost(server->Url());
+    services.emplace();
     ScreensWorld::SetUp();
     world->SetStore(eng::KeyValueStore::Open(dir / "prefs.sqlite").store);
     world->store().SetInt("Sound", 1);
@@ -37,14 +33,9 @@ struct RewardsWorld : ScreensWorld {
   void TearDown() override {
     ScreensWorld::TearDown();
     world.reset();
-    server.reset();
-    progression::WebServicesConfig::Current() = saved;
+    services.reset();
   }
-  void Control(const std::string& q) {
-    httplib::Client c("127.0.0.1", server->port());
-    auto r = c.Post(q.c_str());
-    ASSERT_TRUE(r && r->status == 200) << q;
-  }
+  void Control(const std::string& q) { services->Control(q); }
   /// Boot, then home with its curtain lifted and its first checks done.
   void BootHome() {
     world->LoadSceneNow(world->SceneNameOf(0));

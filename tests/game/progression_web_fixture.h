@@ -7,35 +7,31 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "apps/web_services/running_web_services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/progression/redeem_code_manager.h"
 #include "game/progression/time_manager.h"
-#include "game/progression/web_services_config.h"
 #include "game/state/coin_manager.h"
+#include "web_services_on_loopback.h"
 
 struct WebServicesWorld : ::testing::Test {
-  std::unique_ptr<web::RunningWebServices> server;
+  std::optional<WebServicesOnLoopback> services;
   std::unique_ptr<eng::World> world;
-  progression::WebServicesConfig savedConfig;
 
   void SetUp() override {
-    savedConfig = progression::WebServicesConfig::Current();
     web::Settings settings;
     settings.code = "ABC";
     settings.bonus = "500";
-    server = std::make_unique<web::RunningWebServices>(settings);
-    progression::WebServicesConfig::Current() = progression::WebServicesConfig::ForHost(server->Url());
+    services.emplace(settings);
     NewWorld();
   }
   void TearDown() override {
     world.reset();
-    server.reset();
-    progression::WebServicesConfig::Current() = savedConfig;
+    services.reset();
   }
 
   /// A fresh run: a new world over a fresh in-memory store unless one is given.
@@ -59,13 +55,7 @@ struct WebServicesWorld : ::testing::Test {
     return *r;
   }
 
-  /// A control call to the server (see the server's /control/ paths).
-  std::string Control(const std::string& pathAndQuery) {
-    httplib::Client client("127.0.0.1", server->port());
-    auto r = client.Post(pathAndQuery.c_str());
-    EXPECT_TRUE(r && r->status == 200) << pathAndQuery;
-    return r ? r->body : "";
-  }
+  std::string Control(const std::string& pathAndQuery) { return services->Control(pathAndQuery); }
   /// Makes `path` answer `body` with `status`.
   void Answer(const std::string& path, const std::string& body, int status = 200) {
     Control("/control/fault?path=" + httplib::detail::encode_query_param(path) + "&status=" + std::to_string(status) +
@@ -73,7 +63,7 @@ struct WebServicesWorld : ::testing::Test {
   }
   /// The paths requested so far, in order.
   std::vector<std::string> RequestLog() {
-    httplib::Client client("127.0.0.1", server->port());
+    httplib::Client client("127.0.0.1", services->port());
     auto r = client.Get("/control/log");
     std::vector<std::string> out;
     if (!r) return out;

@@ -1,28 +1,14 @@
 // The network date and the redeem code read from our own web services,
 // with the server made to answer well, badly or not at all.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "game/progression/redeem_box.h"
 #include "game/progression/web_answers.h"
 #include "game/state/stored_keys.h"
 #include "progression_web_fixture.h"
+#include "tests/support/loopback_http.h"
 
 namespace {
 
-int ClosedPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
-}
+using test_http::ClosedPort;
 
 using DateTimeAnswers = WebServicesWorld;
 
