@@ -9,7 +9,6 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/storage/key_value_store.h"
-#include "game/content/ragdoll_parts.h"
 #include "game/duel/collision_control_pvp.h"
 #include "game/duel/duel_rooms.h"
 #include "game/duel/duel_stake.h"
@@ -18,10 +17,7 @@
 #include "game/duel/player_show_win_lose.h"
 #include "game/duel/score_manager_pvp.h"
 #include "game/duel/stickman_config.h"
-#include "game/play/direction_add_force.h"
-#include "game/play/fx.h"
 #include "game/state/bad_logic.h"
-#include "game/state/fx_sound.h"
 #include "game/state/phrase_library.h"
 #include "game/state/stored_keys.h"
 
@@ -63,14 +59,10 @@ void PlayerMovementPVP::OnCreate() {
     if (auto* r = part.Get()) r->SetBodyType(mine ? eng::RigidbodyType2D::Kinematic : eng::RigidbodyType2D::Dynamic);
   if (mine)
     for (auto* s : gameObject().GetComponentsInChildren<eng::ShapeRenderer>(true)) s->sortingOrder += kOwnDrawnAbove;
-  setInertia(content::kInertiaAtSpawn);
-  checking = changeLimit = setOnSidedown = jump = false;
-  dame = true;
-  flips = FlipCounter{};
-  flips.Reset(gameObject().rotation());
-  StartSequence(Countdown(3));
-  StartSequence(Countdown(2));
-  StartSequence(Countdown(1));
+  ResetFlight();
+  StartSequence(CountdownStep(3));
+  StartSequence(CountdownStep(2));
+  StartSequence(CountdownStep(1));
   if (auto* v = syncView.Get()) {
     v->rpcCalled.Subscribe([this](int32_t sender, const std::string& name) { OnCall(sender, name); }, this);
     v->stateReceived.Subscribe([this](const eng::rooms::StateRelayed& s) { ApplyStates(s); }, this);
@@ -110,20 +102,14 @@ void PlayerMovementPVP::SetKineMatic() {
     if (auto* r = rg2d.Get()) r->SetBodyType(eng::RigidbodyType2D::Dynamic);
     for (auto& part : rg2dchils)
       if (auto* r = part.Get()) r->SetBodyType(eng::RigidbodyType2D::Dynamic);
-    DirectionAddForce* d = directionI.Get();
-    if (auto* root = rg2d.Get(); d && root) {
-      eng::Vec2 force{2 * d->Direction.x * power * ratio, 2 * d->Direction.y * power * ratio};
-      root->AddForceAtPosition(force, d->gameObject().position());
-    }
+    PushAtArrow();
   } else {
     // The mirror's root stays kinematic: the owner's states move it, and its
     // parts swing from it.
     for (auto& part : rg2dchils)
       if (auto* r = part.Get()) r->SetBodyType(eng::RigidbodyType2D::Dynamic);
   }
-  timerAir = 0;
-  setOnSidedown = false;
-  jump = true;
+  StartFlight();
 }
 
 void PlayerMovementPVP::OnUpdate() {
@@ -131,35 +117,11 @@ void PlayerMovementPVP::OnUpdate() {
   eng::Rigidbody2D* root = rg2d.Get();
   float s = root ? root->velocity().Length() : 0;
   float dt = world().time.deltaTime;
-  if (checking) {
-    if (s < 1) {
-      timer -= dt;
-      if (timer < 2.5f) dame = false;
-      if (timer < -0.4f) EndOfFlight();
-    } else {
-      timer = 3;
-      dame = true;
-      if (auto* gui = GUIManagerPVP::Instance.Get()) gui->disable_txtCountdown();
-    }
-  }
-  if (jump && !setOnSidedown && s > 10) {
-    setOnSidedown = true;
-    setInertia(content::kInertiaTumbling);
-    setAllRgToJump();
-  }
+  if (WatchRest(s, dt)) EndOfFlight();
+  TumbleWhenFast(s);
   flips.Advance(gameObject().rotation());
-  if (isAir) {
-    timerAir += dt;
-    countSec += dt;
-    if (countSec >= 1.5f && BadLogic::playing) {
-      if (!FxIsPlaying() && FXSound::instance) {
-        int c = world().store().GetInt(stored_keys::GetCharacterNumber, 0);
-        auto& characters = FXSound::instance->_Character;
-        if (c >= 0 && c < int(characters.size())) PlayFxMainClip(characters[size_t(c)].AirFlying);
-      }
-      countSec = 0;
-    }
-  }
+  if (CountAirTime(dt, BadLogic::playing))
+    PlayFlightSound(world().store().GetInt(stored_keys::GetCharacterNumber, 0));
   if (startGame) {
     sendTimer_ += dt;
     if (sendTimer_ >= kStateInterval) {
@@ -171,7 +133,7 @@ void PlayerMovementPVP::OnUpdate() {
 
 void PlayerMovementPVP::EndOfFlight() {
   BadLogic::playing = false;
-  if (auto* gui = GUIManagerPVP::Instance.Get()) gui->disable_txtCountdown();
+  HideCountdown();
   dame = false;
   checking = false;
   SendStates();  // the mirror rests where the owner's copy rests
@@ -278,9 +240,10 @@ void PlayerMovementPVP::ReAddCameraTarget() {
   world().store().Save();
 }
 
-eng::Sequence PlayerMovementPVP::Countdown(int number) {
-  co_await eng::WaitUntil([this, number] { return int(eng::RoundHalfEven(timer + 1)) == number; });
-  if (auto* gui = GUIManagerPVP::Instance.Get()) gui->_Countdown(std::to_string(number));
-  StopFxMainClip();
-  if (FXSound::instance && !FXSound::instance->CountDown.empty()) PlayFx(FXSound::instance->CountDown[0]);
+void PlayerMovementPVP::ShowCountdown(const std::string& number) {
+  if (auto* gui = GUIManagerPVP::Instance.Get()) gui->_Countdown(number);
+}
+
+void PlayerMovementPVP::HideCountdown() {
+  if (auto* gui = GUIManagerPVP::Instance.Get()) gui->disable_txtCountdown();
 }

@@ -60,7 +60,9 @@ class PlayerMovementPVP : public PlayerMovement {
   void EndOfFlight();
   void SendStates();
   void ApplyStates(const eng::rooms::StateRelayed& s);
-  eng::Sequence Countdown(int number);
+  // The countdown's text, on the duel's GUI.
+  void ShowCountdown(const std::string& number) override;
+  void HideCountdown() override;
 
   bool finished_ = false;
   bool resultDone_ = false;

@@ -43,12 +43,16 @@ void PlayerMovement::OnCreate() {
     StartSequence(CountdownStep(1));
   }
   ForEachBody([](eng::Rigidbody2D& r) { r.SetBodyType(eng::RigidbodyType2D::Kinematic); });
+  ResetFlight();
+  if (!intro) movement = gameObject().GetComponentInChildren<MovementScript>(true);
+}
+
+void PlayerMovement::ResetFlight() {
   setInertia(content::kInertiaAtSpawn);
   checking = changeLimit = setOnSidedown = jump = false;
   dame = true;
   flips = FlipCounter{};
   flips.Reset(gameObject().rotation());
-  if (!intro) movement = gameObject().GetComponentInChildren<MovementScript>(true);
 }
 
 void PlayerMovement::setInertia(float inertia) {
@@ -69,14 +73,20 @@ void PlayerMovement::_AddForceAtPosition() {
 
 eng::Sequence PlayerMovement::LaunchAtEndOfFrame() {
   co_await eng::EndOfFrame();
-  // A force for the next physics step, at the arrow: off the centre of mass,
-  // so the launch also spins the body.
+  PushAtArrow();  // a force for the next physics step
+  StartFlight();
+}
+
+void PlayerMovement::PushAtArrow() {
   DirectionAddForce* d = directionI.Get();
   eng::Rigidbody2D* root = rg2d.Get();
   if (d && root) {
     eng::Vec2 force{2 * d->Direction.x * power * ratio, 2 * d->Direction.y * power * ratio};
     root->AddForceAtPosition(force, d->gameObject().position());
   }
+}
+
+void PlayerMovement::StartFlight() {
   timerAir = 0;
   setOnSidedown = false;
   jump = true;
@@ -168,46 +178,59 @@ void PlayerMovement::OnFixedUpdate() { FollowFlips(); }
 
 void PlayerMovement::FollowFlips() { flips.Advance(gameObject().rotation()); }
 
+bool PlayerMovement::WatchRest(float speed, float dt) {
+  if (!checking) return false;
+  if (speed < 1) {
+    timer -= dt;
+    if (timer < 2.5f) dame = false;
+    return timer < -0.4f;
+  }
+  timer = 3;
+  dame = true;
+  HideCountdown();
+  return false;
+}
+
+void PlayerMovement::TumbleWhenFast(float speed) {
+  if (jump && !setOnSidedown && speed > 10) {
+    setOnSidedown = true;
+    setInertia(content::kInertiaTumbling);
+    setAllRgToJump();
+  }
+}
+
+bool PlayerMovement::CountAirTime(float dt, bool maySound) {
+  if (!isAir) return false;
+  timerAir += dt;
+  countSec += dt;
+  if (countSec >= 1.5f && maySound) {
+    countSec = 0;
+    return true;
+  }
+  return false;
+}
+
+void PlayerMovement::PlayFlightSound(int character) {
+  if (FxIsPlaying() || !FXSound::instance) return;
+  auto& characters = FXSound::instance->_Character;
+  if (character >= 0 && character < int(characters.size())) PlayFxMainClip(characters[size_t(character)].AirFlying);
+}
+
 void PlayerMovement::OnUpdate() {
   eng::Rigidbody2D* root = rg2d.Get();
   float s = root ? root->velocity().Length() : 0;
   float dt = world().time.deltaTime;
 
   // 1. End watch.
-  if (checking) {
-    if (s < 1) {
-      timer -= dt;
-      if (timer < 2.5f) dame = false;
-      if (timer < -0.4f) EndOfFlight();
-    } else {
-      timer = 3;
-      dame = true;
-      if (!intro)
-        if (auto* gui = GUIManager::Instance.Get()) gui->disable_txtCountdown();
-    }
-  }
+  if (WatchRest(s, dt)) EndOfFlight();
   // 2. Tumble switch.
-  if (!withVehicles && jump && !setOnSidedown && s > 10) {
-    setOnSidedown = true;
-    setInertia(content::kInertiaTumbling);
-    setAllRgToJump();
-  }
+  if (!withVehicles) TumbleWhenFast(s);
   // 3. Flips, on the path turned since the last sample.
   FollowFlips();
   // 4. Air time and the flight sound.
-  if (isAir) {
-    timerAir += dt;
-    countSec += dt;
-    auto* fan = FanObj.Get();
-    if (countSec >= 1.5f && BadLogic::playing && !intro && !(fan && fan->activeSelf())) {
-      if (!FxIsPlaying() && FXSound::instance) {
-        int c = StoredCharacterNumber(world().store());
-        auto& characters = FXSound::instance->_Character;
-        if (c >= 0 && c < int(characters.size())) PlayFxMainClip(characters[size_t(c)].AirFlying);
-      }
-      countSec = 0;
-    }
-  }
+  auto* fan = FanObj.Get();
+  if (CountAirTime(dt, BadLogic::playing && !intro && !(fan && fan->activeSelf())))
+    PlayFlightSound(StoredCharacterNumber(world().store()));
   // 5. Fan input.
   if (auto* m = movement.Get(); m && m->enabled() && !intro) {
     m->h = world().input.GetAxis("Horizontal");
@@ -245,9 +268,18 @@ void PlayerMovement::OnTriggerExit(eng::Collider2D& other) {
   if (other.gameObject().tag == "PLATFORM" && BadLogic::playing) isAir = true;
 }
 
+void PlayerMovement::ShowCountdown(const std::string& number) {
+  if (auto* gui = GUIManager::Instance.Get()) gui->_Countdown(number);
+}
+
+void PlayerMovement::HideCountdown() {
+  if (!intro)
+    if (auto* gui = GUIManager::Instance.Get()) gui->disable_txtCountdown();
+}
+
 eng::Sequence PlayerMovement::CountdownStep(int number) {
   co_await eng::WaitUntil([this, number] { return int(eng::RoundHalfEven(timer + 1)) == number; });
-  if (auto* gui = GUIManager::Instance.Get()) gui->_Countdown(std::to_string(number));
+  ShowCountdown(std::to_string(number));
   StopFxMainClip();
   if (FXSound::instance && !FXSound::instance->CountDown.empty()) PlayFx(FXSound::instance->CountDown[0]);
 }

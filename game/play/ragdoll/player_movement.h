@@ -2,6 +2,7 @@
 // The root of one ragdoll: keeps the bodies still until the launch, applies
 // the launch force, watches the flight (tumbling, flips, air time) and ends
 // it with the "3", "2", "1" countdown once the body rests.
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -75,11 +76,34 @@ class PlayerMovement : public eng::Component {
   void OnTriggerStay(eng::Collider2D& other) override;
   void OnTriggerExit(eng::Collider2D& other) override;
 
+ protected:
+  // The flight's pieces the duel's ragdoll shares.
+  /// Still, unhurt and without flips, as the ragdoll spawns.
+  void ResetFlight();
+  /// The launch push: twice the arrow's direction by power and ratio, at the
+  /// arrow, off the centre of mass so the launch also spins the body.
+  void PushAtArrow();
+  /// The flight begins: air time from zero, not yet tumbling.
+  void StartFlight();
+  /// The end watch while `checking`: a slow root counts `timer` down (no
+  /// damage below 2.5, true below -0.4); a moving one starts it again.
+  bool WatchRest(float speed, float dt);
+  /// Fast after the launch, the ragdoll tumbles: low inertia, loose joints.
+  void TumbleWhenFast(float speed);
+  /// Counts the time in the air; true each 1.5 s of it while `maySound`.
+  bool CountAirTime(float dt, bool maySound);
+  /// The character's flight sound, unless a sound already plays.
+  static void PlayFlightSound(int character);
+  /// Waits for `number` on the clock, then shows it with a tick.
+  eng::Sequence CountdownStep(int number);
+  // The countdown's text, on the level's GUI here.
+  virtual void ShowCountdown(const std::string& number);
+  virtual void HideCountdown();
+
  private:
   void ForEachBody(void (*fn)(eng::Rigidbody2D&));
   void EndOfFlight();
   eng::Sequence LaunchAtEndOfFrame();
-  eng::Sequence CountdownStep(int number);
   eng::Sequence ReleasePad(eng::Ref<class PaddingAnimationBase> pad);
   void FollowFlips();
 };
