@@ -13,7 +13,8 @@
 
 class RawClient {
  public:
-  RawClient(RoomsServer& server, uint16_t port) : server_(server) {
+  // The server is pumped by the test (see PumpUntil), not by the client.
+  RawClient(RoomsServer&, uint16_t port) {
     host_ = enet_host_create(nullptr, 1, eng::rooms::kChannelCount, 0, 0);
     ENetAddress a{};
     enet_address_set_host_ip(&a, "127.0.0.1");
@@ -69,7 +70,6 @@ class RawClient {
   }
 
  private:
-  RoomsServer& server_;
   ENetHost* host_ = nullptr;
   ENetPeer* peer_ = nullptr;
 };
