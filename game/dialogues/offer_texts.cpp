@@ -6,35 +6,20 @@
 
 #include "game/state/text_resource.h"
 
-namespace {
-
-std::vector<std::string_view> Split(std::string_view line, char sep) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  while (true) {
-    size_t end = line.find(sep, start);
-    out.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return out;
-    start = end + 1;
-  }
-}
-
-}  // namespace
-
 OfferTexts OfferTexts::Parse(std::string_view tsv, std::string_view name) {
   auto fail = [&](size_t line, const std::string& why) {
     throw std::runtime_error(std::string(name) + ":" + std::to_string(line) + ": " + why);
   };
   OfferTexts out;
-  std::vector<std::string_view> lines = Split(tsv, '\n');
+  std::vector<std::string_view> lines = SplitText(tsv, '\n');
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   if (lines.empty()) fail(1, "no header");
-  std::vector<std::string_view> header = Split(lines[0], '\t');
+  std::vector<std::string_view> header = SplitText(lines[0], '\t');
   if (header.size() != size_t(kLanguageCount) + 1 || header[0] != "slot") fail(1, "the header must be slot and eleven languages");
   for (int l = 0; l < kLanguageCount; ++l)
     if (header[size_t(l) + 1] != LanguageName(Language(l))) fail(1, "column " + std::to_string(l + 2) + " is not " + std::string(LanguageName(Language(l))));
   for (size_t i = 1; i < lines.size(); ++i) {
-    std::vector<std::string_view> fields = Split(lines[i], '\t');
+    std::vector<std::string_view> fields = SplitText(lines[i], '\t');
     if (fields.size() != header.size()) fail(i + 1, std::to_string(fields.size()) + " fields, expected 12");
     if (fields[0].empty() || out.rows_.count(fields[0])) fail(i + 1, "an empty or repeated slot");
     auto& row = out.rows_[std::string(fields[0])];

@@ -5,18 +5,11 @@
 namespace {
 
 std::vector<std::string_view> SplitLines(std::string_view text, char separator) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find(separator, start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    // A table saved with CRLF endings would otherwise keep "\r" and the closing
-    // quote on every last column.
+  std::vector<std::string_view> lines = SplitText(text, separator);
+  // A table saved with CRLF endings would otherwise keep "\r" and the closing
+  // quote on every last column.
+  for (std::string_view& line : lines)
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
   return lines;
 }
 

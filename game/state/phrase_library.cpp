@@ -9,17 +9,6 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view line, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    size_t at = line.find(separator, start);
-    parts.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 std::string_view StripCr(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
@@ -44,15 +33,15 @@ PhraseLibrary::Table& PhraseLibrary::Loaded() {
 
 std::string PhraseLibrary::LoadFrom(std::string_view tsv) {
   Table table;
-  std::vector<std::string_view> lines = Split(tsv, '\n');
+  std::vector<std::string_view> lines = SplitText(tsv, '\n');
   if (lines.empty() || StripCr(lines[0]).empty()) return "no header line";
-  std::vector<std::string_view> header = Split(StripCr(lines[0]), '\t');
+  std::vector<std::string_view> header = SplitText(StripCr(lines[0]), '\t');
   for (size_t i = 1; i < header.size(); ++i) table.languages.emplace_back(header[i]);
   if (table.languages.empty()) return "the header names no language";
   for (size_t l = 1; l < lines.size(); ++l) {
     std::string_view line = StripCr(lines[l]);
     if (line.empty()) continue;
-    std::vector<std::string_view> fields = Split(line, '\t');
+    std::vector<std::string_view> fields = SplitText(line, '\t');
     if (table.phrases.count(fields[0])) continue;  // the first row of a phrase wins
     std::vector<std::string> texts;
     for (size_t i = 1; i < fields.size() && i <= table.languages.size(); ++i) texts.emplace_back(fields[i]);
