@@ -41,6 +41,14 @@ void ForEachComponent(GameObject& o, Fn fn) {
     if (cs[i]->hearsContacts()) fn(*cs[i]);
 }
 
+// The phase's handler on every component of the object, then of its body's object.
+template <class Arg>
+void CallOnBoth(GameObject& own, GameObject* bodyObject, void (Component::*handler)(Arg&), Arg& arg) {
+  auto call = [&](Component& c) { (c.*handler)(arg); };
+  ForEachComponent(own, call);
+  if (bodyObject) ForEachComponent(*bodyObject, call);
+}
+
 }  // namespace
 
 // Whether a side's objects (the collider's and its body's) carry a component
@@ -146,6 +154,10 @@ void ContactRouter::OnEnd(b2Contact* contact) {
   if (it == cs.end()) return;  // began while untracked; nothing to end
   cs.erase(it);
   if (--p->touching > 0) return;
+  CloseEpisode(p);
+}
+
+void ContactRouter::CloseEpisode(Pair* p) {
   p->episode->ended = true;
   Event e = MakeEvent(Phase::Exit, *p);
   e.relativeVelocity = BodyVelocity(*p->b) - BodyVelocity(*p->a);
@@ -179,11 +191,7 @@ void ContactRouter::OnSyntheticEnd(b2Fixture* fa, b2Fixture* fb) {
   Pair* p = End(ca, cb);
   if (!p || p->touching <= int(p->contacts.size())) return;  // no made-up contact left in this pair
   if (--p->touching > 0) return;
-  p->episode->ended = true;
-  Event e = MakeEvent(Phase::Exit, *p);
-  e.relativeVelocity = BodyVelocity(*p->b) - BodyVelocity(*p->a);
-  Push(std::move(e));
-  ErasePair(p);
+  CloseEpisode(p);
 }
 
 void ContactRouter::QueueStays(long step) {
@@ -348,16 +356,13 @@ void ContactRouter::SendTo(Collider2D& self, Collider2D& other, const Event& e, 
   GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
   if (bodyObject == &own) bodyObject = nullptr;  // each object hears it once
 
+  const bool enter = e.phase == Phase::Enter, stay = e.phase == Phase::Stay;
   if (e.trigger) {
-    auto call = [&](Component& c) {
-      switch (e.phase) {
-        case Phase::Enter: c.OnTriggerEnter(other); break;
-        case Phase::Stay: c.OnTriggerStay(other); break;
-        case Phase::Exit: c.OnTriggerExit(other); break;
-      }
-    };
-    ForEachComponent(own, call);
-    if (bodyObject) ForEachComponent(*bodyObject, call);
+    CallOnBoth(own, bodyObject,
+               enter  ? &Component::OnTriggerEnter
+               : stay ? &Component::OnTriggerStay
+                      : &Component::OnTriggerExit,
+               other);
     return;
   }
 
@@ -372,15 +377,12 @@ void ContactRouter::SendTo(Collider2D& self, Collider2D& other, const Event& e, 
   c.contactCount = e.phase == Phase::Exit ? 0 : e.pointCount;
   Vec2 normal = sideB ? e.normal : -e.normal;  // from the other collider towards this one
   for (int i = 0; i < c.contactCount; ++i) c.contacts[i] = {e.points[i], normal, e.separations[i]};
-  auto call = [&](Component& comp) {
-    switch (e.phase) {
-      case Phase::Enter: comp.OnCollisionEnter(c); break;
-      case Phase::Stay: comp.OnCollisionStay(c); break;
-      case Phase::Exit: comp.OnCollisionExit(c); break;
-    }
-  };
-  ForEachComponent(own, call);
-  if (bodyObject) ForEachComponent(*bodyObject, call);
+  const Collision2D& collision = c;
+  CallOnBoth(own, bodyObject,
+             enter  ? &Component::OnCollisionEnter
+             : stay ? &Component::OnCollisionStay
+                    : &Component::OnCollisionExit,
+             collision);
 }
 
 }  // namespace eng

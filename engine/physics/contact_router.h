@@ -110,6 +110,8 @@ class ContactRouter {
   Pair* Begin(Collider2D* a, Collider2D* b, bool& entered);
   Pair* End(Collider2D* a, Collider2D* b);
   void ErasePair(Pair* pair);
+  /// The pair's last touch has ended: its episode closes with an exit event.
+  void CloseEpisode(Pair* pair);
   void Push(Event event);
   Event MakeEvent(Phase phase, const Pair& pair) const;
   void FillFromContact(Event& e, b2Contact* contact, const Pair& pair) const;
