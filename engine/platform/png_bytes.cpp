@@ -1,8 +1,6 @@
 #include "engine/platform/png_bytes.h"
 
-#include <png.h>
-
-#include <cstring>
+#include "engine/render/png_image.h"
 
 namespace eng {
 
@@ -11,12 +9,7 @@ std::string EncodePng(const Image& image, std::string* error) {
     if (error) *error = "empty image";
     return {};
   }
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGBA;
+  png_image png = RgbaPngImage(image);
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), image.width * 4, nullptr)) {
     if (error) *error = png.message;
@@ -35,9 +28,7 @@ std::string EncodePng(const Image& image, std::string* error) {
 }
 
 bool DecodePng(std::string_view bytes, int maxSide, Image& out) {
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
+  png_image png = EmptyPngImage();
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
   if (png.width == 0 || png.height == 0 || png.width > png_uint_32(maxSide) || png.height > png_uint_32(maxSide)) {
     png_image_free(&png);

@@ -1,8 +1,6 @@
 #include "engine/render/image.h"
 
-#include <png.h>
-
-#include <cstring>
+#include "engine/render/png_image.h"
 
 namespace eng {
 namespace {
@@ -18,12 +16,7 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
     SetError(error, "cannot write an empty image to " + path);
     return false;
   }
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGBA;
+  png_image png = RgbaPngImage(image);
   const int ok = png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), image.width * 4, nullptr);
   if (!ok) SetError(error, "cannot write " + path + ": " + png.message);
   png_image_free(&png);
@@ -32,9 +25,7 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
 
 bool ReadPng(const std::string& path, Image* image, std::string* error) {
   *image = Image();
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
+  png_image png = EmptyPngImage();
   if (!png_image_begin_read_from_file(&png, path.c_str())) {
     SetError(error, "cannot read " + path + ": " + png.message);
     png_image_free(&png);
