@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cmath>
+
 namespace eng {
 
 void DrawList::FillPolygon(std::span<const Vec2> points, Color color) {
@@ -56,7 +58,7 @@ void DrawList::StrokeCircle(Vec2 center, float radius, float width, Color color)
 }
 
 void DrawList::Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color color, TextAlign align,
-                    TextVAlign valign) {
+                    TextVAlign valign, float maxWidth) {
   if (utf8.empty() || pixelSize <= 0) return;
   DrawCommand& c = commands_.emplace_back();
   c.kind = DrawCommand::Kind::Text;
@@ -66,6 +68,7 @@ void DrawList::Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color c
   c.fontSize = pixelSize;
   c.align = align;
   c.valign = valign;
+  c.maxWidth = maxWidth > 0 && std::isfinite(maxWidth) ? maxWidth : 0;
 }
 
 }  // namespace eng

@@ -27,6 +27,8 @@ struct DrawCommand {
   float fontSize = 16;       ///< Text pixel height.
   TextAlign align = TextAlign::Left;
   TextVAlign valign = TextVAlign::Top;
+  /// Text wider than this (pixels) is drawn smaller so it fits; 0: no limit.
+  float maxWidth = 0;
 };
 
 class DrawList {
@@ -49,7 +51,7 @@ class DrawList {
   /// Text anchored at `anchor`: `align` says which side of the text the anchor
   /// is on horizontally, `valign` vertically.
   void Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color color,
-            TextAlign align = TextAlign::Left, TextVAlign valign = TextVAlign::Top);
+            TextAlign align = TextAlign::Left, TextVAlign valign = TextVAlign::Top, float maxWidth = 0);
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
 

@@ -117,11 +117,24 @@ void SoftwareRenderer::DrawCircle(const DrawCommand& c, Image& target) {
   }
 }
 
+const TextLayout& SoftwareRenderer::FittedLayout(const DrawCommand& c) {
+  const TextLayout* layout = &text_->Layout(c.text, c.fontSize);
+  if (!(c.maxWidth > 0) || layout->width <= c.maxWidth) return *layout;
+  // Scale to the width, then step down whole pixels while rounding or
+  // shaping still leaves it too wide.
+  float size = std::floor(c.fontSize * c.maxWidth / layout->width);
+  for (int tries = 0; tries < 8 && size >= 1; ++tries, size -= 1) {
+    layout = &text_->Layout(c.text, size);
+    if (layout->width <= c.maxWidth) break;
+  }
+  return *layout;
+}
+
 void SoftwareRenderer::DrawText(const DrawCommand& c, Image& target) {
   if (!text_ || !std::isfinite(c.center.x) || !std::isfinite(c.center.y)) return;
   // Far off-screen anchors are skipped before pixel maths could overflow.
   if (std::fabs(c.center.x) > 1e7f || std::fabs(c.center.y) > 1e7f) return;
-  const TextLayout& layout = text_->Layout(c.text, c.fontSize);
+  const TextLayout& layout = FittedLayout(c);
   float top = c.center.y;
   if (c.valign == TextVAlign::Middle) top -= layout.height * 0.5f;
   if (c.valign == TextVAlign::Bottom) top -= layout.height;

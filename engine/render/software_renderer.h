@@ -10,6 +10,7 @@
 namespace eng {
 
 class TextEngine;
+struct TextLayout;
 
 class SoftwareRenderer {
  public:
@@ -29,6 +30,9 @@ class SoftwareRenderer {
   void StrokePolyline(const DrawCommand& c, Image& target);
   void DrawCircle(const DrawCommand& c, Image& target);
   void DrawText(const DrawCommand& c, Image& target);
+  // The command's text laid out at its size, or smaller when it is wider
+  // than the command's maxWidth.
+  const TextLayout& FittedLayout(const DrawCommand& c);
   // Rasterises outlines that share one colour as a single shape.
   void FillOutlines(const std::vector<std::vector<Vec2>>& outlines, Color color, Image& target);
 

@@ -25,7 +25,11 @@ void UIText::DrawUI(DrawList& list, const UIWalkState& state) const {
     list.Text(shown, AnchorIn(state.screenRect), fontSize * state.pixelsPerUnit, c, alignment, verticalAlignment);
     return;
   }
-  list.Text(text, AnchorIn(state.screenRect), fontSize * state.pixelsPerUnit, c, alignment, verticalAlignment);
+  // A whole label wider than its rectangle is drawn smaller (a longer
+  // translation); one shown in part keeps its size while it types.
+  const float width = state.screenRect.max.x - state.screenRect.min.x;
+  list.Text(text, AnchorIn(state.screenRect), fontSize * state.pixelsPerUnit, c, alignment, verticalAlignment,
+            width > 0 ? width : 0);
 }
 
 }  // namespace eng

@@ -133,6 +133,10 @@ TEST_F(UIDrawTest, TextSitsByItsAlignmentAndScalesWithTheCanvas) {
   EXPECT_FLOAT_EQ(c.fontSize, 18);
   EXPECT_EQ(c.align, eng::TextAlign::Right);
   EXPECT_EQ(c.valign, eng::TextVAlign::Bottom);
+  EXPECT_FLOAT_EQ(c.maxWidth, 100);  // the rectangle's width on screen bounds the drawn text
+
+  text->maxVisibleCharacters = 1;  // a label typing out keeps its size
+  EXPECT_FLOAT_EQ(Draw().at(0).maxWidth, 0);
 }
 
 TEST_F(UIDrawTest, ScrollViewClipsItsContent) {
