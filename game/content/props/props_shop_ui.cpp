@@ -13,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_world_anchor.h"
 #include "game/content/maps/map_builder.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/panel_animations.h"
 #include "game/content/props/prop_table.h"
 #include "game/content/props/prop_templates.h"
@@ -167,8 +168,8 @@ PropsSelectManager* BuildPropsShop(eng::World& w, eng::GameObject& canvas, eng::
                         eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
-  MakeLabel(w, &box->gameObject(), "txtPropsTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 80}, "PROPS", 56,
-            palette::kGold);
+  MakeLocalizedLabel(w, &box->gameObject(), "txtPropsTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 80}, "shop_props", 56,
+                     palette::kGold);
 
   auto* view = MakeRect(w, &box->gameObject(), "PropsScrollView", Anchor::At(0.5f, 0.5f), {0, -40}, kViewSize);
   auto* scroll = view->AddComponent<eng::UIScrollView>();

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/panel_animations.h"
 #include "game/content/ui_kit.h"
 #include "game/content/vehicles/vehicle_table.h"
@@ -76,8 +77,8 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
                         eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
-  MakeLabel(w, &box->gameObject(), "txtVehicleTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 80}, "VEHICLES", 56,
-            palette::kGold);
+  MakeLocalizedLabel(w, &box->gameObject(), "txtVehicleTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 80}, "shop_vehicles",
+                     56, palette::kGold);
   auto* list = MakeRect(w, &box->gameObject(), "VehicleContent", Anchor::At(0.5f, 0.5f), {0, 0}, kPanelSize);
 
   // The shop reads its entries when it is created: build it switched off.
@@ -102,8 +103,8 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
   shop->anim = AddShowHideAnimator(*holder, shade->gameObject(), "show", "hide", false);
 
   // With the pose buttons: both belong to the try before its launch.
-  auto* open = MakeButton(w, &poseButtons, "btnVehicles", Anchor::At(0.5f, 1), {60, 200}, {260, 100}, "VEHICLES",
-                          palette::kGreen, 40);
+  auto* open = MakeLocalizedButton(w, &poseButtons, "btnVehicles", Anchor::At(0.5f, 1), {60, 200}, {260, 100},
+                                   "shop_vehicles", palette::kGreen, 40);
   eng::Ref<VehicleSelectManager> s(shop);
   open->onClick.Subscribe([s] {
     if (auto* p = s.Get()) p->ShowVehicleSelect();
