@@ -24,6 +24,9 @@ void DailyEvent::OnStart() {
   isFreeAd = 0;
   if (auto* b = dailyRewardBtn.Get()) animator_ = b->GetComponent<eng::Animator>();
   AdsController::RewardedFailedToShow.Subscribe([this] { OnFailedToShow(); }, this);
+  // The badge shows the ads left from the start, not blank until the first check.
+  if (auto* t = CountNumAds.Get(); t && DataManager::Instance)
+    t->text = std::to_string(DataManager::Instance->FreeAdNumber());
   StartSequence(CheckVideoAds());
 }
 
