@@ -37,7 +37,8 @@ LaunchUI BuildLaunchUI(eng::World& w, eng::GameObject& canvas) {
   ui.startObj = MakeRect(w, &canvas, "StartObj", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* launchPanel = MakeRect(w, ui.startObj, "LaunchPanel", Anchor::Stretch(), {0, 0}, {0, 0});
 
-  auto* barFrame = MakeImage(w, launchPanel, "PowerBar", Anchor::At(0.5f, 0), {0, 110}, {760, 64},
+  // Narrow enough to clear the pose buttons and LAUNCH on a 4:3 screen.
+  auto* barFrame = MakeImage(w, launchPanel, "PowerBar", Anchor::At(0.5f, 0), {0, 110}, {700, 64},
                              eng::Color(0, 0, 0, 0.55f));
   barFrame->shape = eng::ImageShape::RoundedRectangle;
   barFrame->raycastTarget = false;
