@@ -75,6 +75,12 @@ bool ReadPair(const nlohmann::json& j, const char* key, eng::Vec2& out, bool req
   return true;
 }
 
+// Reads a string field; a field of another type reads as empty rather than throwing.
+std::string StringField(const nlohmann::json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 bool ReadNumber(const nlohmann::json& j, const char* key, double& out, bool required = true) {
   if (!j.contains(key)) return !required;
   if (!j.at(key).is_number()) return false;
@@ -201,7 +207,7 @@ std::optional<LevelData> LevelFiles::Parse(std::string_view bytes, std::string* 
   if (bytes.size() > kMaxFileBytes) return fail("file too large");
   nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return fail("not JSON");
-  if (j.value("format", "") != kFormat) return fail("not a level file");
+  if (StringField(j, "format") != kFormat) return fail("not a level file");
   if (!j.contains("version") || !j["version"].is_number_integer() || j["version"].get<int>() != kVersion)
     return fail("unknown version");
   if (!j.contains("name") || !j["name"].is_string()) return fail("no name");
@@ -235,7 +241,7 @@ std::optional<LevelData> LevelFiles::Parse(std::string_view bytes, std::string* 
   for (const auto& o : j["objects"]) {
     if (!o.is_object()) return fail("bad object");
     SavedObject s;
-    s.kind = o.value("kind", "");
+    s.kind = StringField(o, "kind");
     if (s.kind != "block" && s.kind != "item") return fail("bad object kind");
     if (!o.contains("template") || !o["template"].is_string()) return fail("bad template");
     s.templateName = o["template"].get<std::string>();
@@ -245,6 +251,7 @@ std::optional<LevelData> LevelFiles::Parse(std::string_view bytes, std::string* 
       return fail("bad transform");
     s.rotation = float(std::fmod(rotation, 360.0));
     if (std::fabs(s.scale.x) < 1e-4f || std::fabs(s.scale.y) < 1e-4f) return fail("bad scale");
+    if (o.contains("active") && !o["active"].is_boolean()) return fail("bad object");
     s.active = o.value("active", true);
     if (s.kind == "block") {
       if (!o.contains("colliderEnabled") || !o["colliderEnabled"].is_boolean()) return fail("bad block");

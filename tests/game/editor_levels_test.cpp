@@ -115,6 +115,20 @@ TEST_F(LevelFolder, DamagedOrForeignFilesStayOutOfTheList) {
   write("Big", big);
   std::string other = good;  // a file whose content names another level
   write("Other", other);
+  // Fields of the wrong type are refused, never thrown out of the list.
+  auto mistyped = [&](const std::string& name, const std::string& from, const std::string& to) {
+    LevelData d;
+    d.name = name;
+    d.objects.push_back({});
+    d.objects[0].kind = "block";
+    d.objects[0].templateName = "Block";
+    std::string text = LevelFiles::Serialize(d);
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    write(name, text.replace(text.find(from), from.size(), to));
+  };
+  mistyped("Kind", "\"block\"", "0");
+  mistyped("Active", "\"active\": true", "\"active\": 1");
+  mistyped("Format", "\"ragdoll-level\"", "[]");
   EXPECT_EQ(Names(), (std::vector<std::string>{"Good"}));
 }
 
