@@ -20,8 +20,8 @@ void UIWorldAnchor::Place() {
   GameObject* parent = gameObject().parent();
   auto* parentRect = parent ? parent->GetComponent<UIRect>() : nullptr;
   std::optional<Vec2> local = parentRect ? parentRect->ScreenPointToLocal(screen) : std::nullopt;
-  if (local) rect->anchoredPosition = *local - parentRect->rect().Center();
-  else rect->anchoredPosition = canvas->ScreenToCanvas(screen);
+  if (local) rect->anchoredPosition = *local - parentRect->rect().Center() + offset;
+  else rect->anchoredPosition = canvas->ScreenToCanvas(screen) + offset;
 }
 
 }  // namespace eng

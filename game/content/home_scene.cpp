@@ -17,6 +17,7 @@
 #include "game/content/home_rewards.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/maps/map_panel.h"
+#include "game/content/notification_banner_ui.h"
 #include "game/content/overlay_animations.h"
 #include "game/content/panel_animations.h"
 #include "game/content/editor/level_menu_ui.h"
@@ -376,12 +377,8 @@ void BuildHomeScene(eng::World& w) {
   loading->_panelAnimator = startPanel;
   loading->_coinTxt = coinTxt;
 
-  auto* notiHolder = MakeRect(w, panels, "Notification", Anchor::At(0.5f, 1), {0, -180}, {1000, 110});
-  auto* noti = MakeImage(w, notiHolder, "NotificationBanner", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
-  noti->shape = eng::ImageShape::RoundedRectangle;
-  noti->raycastTarget = false;
-  MakeLabel(w, &noti->gameObject(), "txtNotification", Anchor::Stretch(), {0, 0}, {0, 0}, "", 44);
-  eng::Animator* notiAnimator = AddNotificationAnimator(noti->gameObject());
+  eng::Animator* notiAnimator =
+      MakeNotificationBanner(w, panels, "Notification", Anchor::At(0.5f, 1), {0, -180}, {1000, 110}, 44).animator;
 
   auto* overlayCanvas = MakeCanvas(w, "OverlayCanvas", kOverlayCanvasOrder, /*fitSafeArea=*/false);
   auto* black = MakeImage(w, overlayCanvas, "MoreBlack", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));

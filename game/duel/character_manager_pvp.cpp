@@ -2,22 +2,20 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
+#include "game/content/characters/character_table.h"
+#include "game/content/duel/duel_settings.h"
 #include "game/progression/item_character_scripts.h"
 #include "game/state/stored_keys.h"
 
-namespace {
-// The twelve characters the duel shop sells, in their home order (so the
-// index is the home character number).
-constexpr std::string_view kNames[] = {"STICK MAN",  "STICK ZOMBIE", "STICK POOL",    "STICK HULK",
-                                       "STICK WINGS", "STICK DOCTOR", "STICK WOLF",   "STICK CAPTAIN",
-                                       "STICK IRON",  "STICK ANT",    "STICK VISION", "STICK NINJA"};
-}  // namespace
+static_assert(content::duel::kShopCharacters <= int(content::kCharacters.size()));
 
 void CharacterManagerPVP::OnCreate() { Instance = this; }
 
 int CharacterManagerPVP::_GetIndex(std::string_view name) {
-  for (size_t i = 0; i < std::size(kNames); ++i)
-    if (kNames[i] == name) return int(i);
+  // The duel shop sells the first characters of the home order, so the
+  // index is the home character number.
+  for (int i = 0; i < content::duel::kShopCharacters; ++i)
+    if (content::kCharacters[size_t(i)].name == name) return i;
   return 0;
 }
 

@@ -1,15 +1,18 @@
 #include "game/duel/duel_state.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/core/game_object.h"
 #include "engine/net/rooms_system.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/canvas_group.h"
 #include "game/duel/duel_rooms.h"
 #include "game/duel/gui_manager_pvp.h"
 #include "game/duel/manger_map_pvp.h"
 #include "game/duel/player_control_manager_pvp.h"
 #include "game/duel/player_show_win_lose.h"
+#include "game/duel/player_ui_name.h"
 #include "game/duel/stickman_config.h"
 #include "game/duel/lobby_main_panel.h"
 #include "game/duel/player_list_entry.h"
@@ -82,6 +85,19 @@ nlohmann::json DuelState(eng::World& world) {
     m["settled"] = PlayerShowWinLose::settled();
     m["whoWin"] = StickmanConfig::WHO_WIN;
     if (MangerMapPVP* map = MangerMapPVP::Instance.Get()) m["mapVariant"] = map->shown;
+    // The name tags, by their text (they are made in whatever order the ragdolls arrive).
+    std::vector<nlohmann::json> tags;
+    for (PlayerUIName* tag : world.FindObjectsOfType<PlayerUIName>()) {
+      eng::UIText* text = tag->playerNameText.Get();
+      eng::CanvasGroup* group = tag->_canvasGroup.Get();
+      tags.push_back({{"text", text ? text->text : ""},
+                      {"colour", text ? ColourName(text->color) : ""},
+                      {"shown", tag->gameObject().activeInHierarchy() && (!group || group->alpha > 0)}});
+    }
+    std::sort(tags.begin(), tags.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+      return a["text"].get<std::string>() < b["text"].get<std::string>();
+    });
+    m["nameTags"] = tags;
     j["match"] = m;
   }
   return j;

@@ -5,9 +5,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_input_field.h"
 #include "engine/ui/ui_text.h"
 #include "game/content/duel/duel_settings.h"
 #include "game/duel/duel_rooms.h"
+#include "game/progression/redeem_box.h"
 #include "game/screens/screen_sounds.h"
 #include "game/services/all_services_controls.h"
 #include "game/state/coin_manager.h"
@@ -56,4 +58,12 @@ void GUIPvPManager::RefeshBtn() {
   duel::Rooms(world()).LeaveRoom();
   PlayClick(0);
   world().LoadScene("Refresh");
+}
+
+void GUIPvPManager::ConfirmRedeemBtn() {
+  auto* input = RedeemcodeInputField.Get();
+  _redeemcode = input ? input->text() : std::string();
+  if (progression::ConfirmRedeemWithBanner(world().store(), NotiAnimator.Get(), _redeemcode).outcome ==
+      progression::RedeemOutcome::Paid)
+    ResetCoinInShop();
 }

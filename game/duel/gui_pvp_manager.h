@@ -1,6 +1,7 @@
 #pragma once
 // The lobby's screen: panel scale, the coin label, sounds, the way home and
-// the refresh button.
+// the refresh button, and the lobby's redeem box.
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -9,6 +10,7 @@
 namespace eng {
 class Animator;
 class GameObject;
+class UIInputField;
 class UIText;
 }  // namespace eng
 
@@ -21,6 +23,10 @@ class GUIPvPManager : public eng::Component {
   eng::Ref<eng::Animator> MoreBlackHome;
   eng::Ref<eng::GameObject> RefeshOBJ;
   eng::Ref<eng::UIText> txtCoin;
+  // The redeem box and its own banner.
+  eng::Ref<eng::UIInputField> RedeemcodeInputField;
+  eng::Ref<eng::Animator> NotiAnimator;
+  std::string _redeemcode;  ///< the text last confirmed
 
   void OnCreate() override;
   void OnStart() override;
@@ -34,4 +40,6 @@ class GUIPvPManager : public eng::Component {
   void PlaySoundOff();
   void BackHomeScene();
   void RefeshBtn();
+  /// The redeem box's confirm: the typed code against the current one.
+  void ConfirmRedeemBtn();
 };

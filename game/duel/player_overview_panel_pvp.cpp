@@ -31,15 +31,24 @@ std::string NameText(const eng::RoomPlayer& p) {
   return "P" + std::to_string(p.actor) + " [" + eng::EscapeMarkup(p.nickname) + "]";
 }
 
-eng::GameObject* MakeRow(eng::World& w, eng::GameObject* parent, const eng::RoomPlayer& p, size_t index, int texts,
-                         float rowHeight, float textHeight, float width) {
+// Two players side by side across the panel's top: the first on the left.
+struct RowLayout {
+  int texts;
+  float textHeight, fontSize, width;
+};
+constexpr RowLayout kOverviewRows{3, 60, 42, 1200};
+constexpr RowLayout kResultRows{7, 62, 36, 1700};
+
+eng::GameObject* MakeRow(eng::World& w, eng::GameObject* parent, const eng::RoomPlayer& p, size_t index,
+                         const RowLayout& layout) {
+  const float width = layout.width, textHeight = layout.textHeight, rowHeight = textHeight * float(layout.texts);
   auto* row = content::MakeRect(w, parent, "Row" + std::to_string(p.actor), content::Anchor::At(0.5f, 1),
                                 {index == 0 ? -width / 4 : width / 4, -rowHeight / 2}, {width / 2, rowHeight});
   const eng::Color colour = StickmanConfig::GetColor(p.number);
-  for (int i = 0; i < texts; ++i) {
+  for (int i = 0; i < layout.texts; ++i) {
     auto* t = content::MakeLabel(w, row, "Text" + std::to_string(i), content::Anchor::At(0.5f, 1),
                                  {0, -textHeight / 2 - i * textHeight}, {width / 2 - 20, textHeight}, "",
-                                 textHeight * 0.7f, colour);
+                                 layout.fontSize, colour);
     t->raycastTarget = false;
   }
   return row;
@@ -58,7 +67,7 @@ void PlayerOverviewPanelPVP::OnCreate() {
   eng::RoomsClient& rooms = duel::Rooms(world());
   size_t i = 0;
   for (const eng::RoomPlayer& p : rooms.players())
-    playerListEntries[p.actor] = MakeRow(world(), &gameObject(), p, i++, 3, 240, 70, 1200);
+    playerListEntries[p.actor] = MakeRow(world(), &gameObject(), p, i++, kOverviewRows);
   rooms.playerPropertiesUpdate.Subscribe([this](const eng::RoomPlayer& p, const eng::rooms::Properties&) { Update(p); },
                                          this);
   rooms.playerLeft.Subscribe(
@@ -99,7 +108,7 @@ void PlayerResultOverviewPanel::OnCreate() {
   eng::RoomsClient& rooms = duel::Rooms(world());
   size_t i = 0;
   for (const eng::RoomPlayer& p : rooms.players())
-    playerListEntries[p.actor] = MakeRow(world(), &gameObject(), p, i++, 7, 560, 70, 1500);
+    playerListEntries[p.actor] = MakeRow(world(), &gameObject(), p, i++, kResultRows);
   // Two only while the opponent is really in the room.
   world().store().SetInt(stored_keys::CurrntPVP, int(rooms.players().size()) >= 2 ? 2 : 1);
   content::duel::Placement at = content::duel::ResultContentPlacement(world().screenWidth(), world().screenHeight());

@@ -24,6 +24,9 @@ inline constexpr const char* kRoomNameSuffix = "'S ROOM";
 inline constexpr float kRefreshButtonDelay = 3.5f;  // real seconds after the login click
 inline constexpr float kRefreshSceneDelay = 1.0f;   // real seconds in "Refresh"
 
+/// The lobby's shop sells this many characters, the first of the home order.
+inline constexpr int kShopCharacters = 12;
+
 /// The lobby panels' uniform scale for a stored screen ratio.
 float LobbyPanelScale(float screenRatio);
 
@@ -41,6 +44,7 @@ Placement ResultContentPlacement(int width, int height);
 // The match.
 inline constexpr const char* kDuelRagdollTemplate = "PlayerPVP";
 inline constexpr const char* kDuelMapTemplate = "MapPVP";
+inline constexpr const char* kNameTagTemplate = "PlayerUIName";
 inline constexpr int kMapVariants = 3;
 /// The duel's pose: the round's "Superman" launch, raised onto the start block.
 inline constexpr int kDuelPoseIndex = 1;

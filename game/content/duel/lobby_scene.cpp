@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
+#include "game/content/duel/lobby_shop.h"
+#include "game/content/notification_banner_ui.h"
 #include "game/content/overlay_animations.h"
 #include "game/content/ui_kit.h"
 #include "game/duel/gui_pvp_manager.h"
@@ -222,12 +224,10 @@ void BuildLobbyScene(eng::World& w) {
   lobby->InsideRoomPanel = room;
 
   // The room's notice banner.
-  auto* notiHolder = MakeRect(w, room, "Notification", Anchor::At(0.5f, 0), {0, 250}, {1000, 100});
-  auto* noti = MakeImage(w, notiHolder, "NotificationBanner", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
-  noti->shape = eng::ImageShape::RoundedRectangle;
-  noti->raycastTarget = false;
-  auto* notiText = MakeLabel(w, &noti->gameObject(), "txtRoomNotice", Anchor::Stretch(), {0, 0}, {0, 0}, "", 40);
-  eng::Animator* notiAnimator = AddNotificationAnimator(noti->gameObject());
+  NotificationBannerUI notice =
+      MakeNotificationBanner(w, room, "Notification", Anchor::At(0.5f, 0), {0, 250}, {1000, 100}, 40, "txtRoomNotice");
+  eng::Animator* notiAnimator = notice.animator;
+  eng::UIText* notiText = notice.text;
   lobby->makePlayerRow = [&w, notiAnimator, notiText](eng::GameObject& parent, int index) {
     return MakePlayerRow(w, parent, index, notiAnimator, notiText);
   };
@@ -237,6 +237,7 @@ void BuildLobbyScene(eng::World& w) {
   };
 
   gui->Panels = {login, selection, createPanel, listPanel, room};
+  BuildLobbyCharacterShop(w, *canvas, coinBox->gameObject(), *gui);
 
   auto* overlay = MakeCanvas(w, "OverlayCanvas", kOverlayCanvasOrder, /*fitSafeArea=*/false);
   auto* black = MakeImage(w, overlay, "MoreBlack", Anchor::Stretch(), {0, 0}, {0, 0}, kCover);

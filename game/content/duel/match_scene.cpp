@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_world_anchor.h"
 #include "game/content/duel/duel_settings.h"
 #include "game/content/layers.h"
 #include "game/content/maps/map_builder.h"
@@ -17,6 +18,8 @@
 #include "game/content/ui_kit.h"
 #include "game/duel/gui_manager_pvp.h"
 #include "game/duel/manger_map_pvp.h"
+#include "game/duel/player_manager_name.h"
+#include "game/duel/player_ui_name.h"
 #include "game/duel/player_control_manager_pvp.h"
 #include "game/duel/player_overview_panel_pvp.h"
 #include "game/duel/player_show_win_lose.h"
@@ -59,12 +62,33 @@ void BuildMap(eng::GameObject& root) {
   }
 }
 
+// The nickname over a ragdoll, on a dark backing so it reads on any sky; it
+// never takes a press meant for the buttons below it.
+void BuildNameTag(eng::GameObject& root) {
+  eng::World& w = root.world();
+  root.layer = 5;
+  auto* rect = root.AddComponent<eng::UIRect>();
+  rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+  rect->sizeDelta = {230, 54};
+  auto* group = root.AddComponent<eng::CanvasGroup>();
+  group->interactable = group->blocksRaycasts = false;
+  root.AddComponent<eng::UIWorldAnchor>();
+  auto* back = MakeImage(w, &root, "NameTagBack", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.05f, 0.06f, 0.1f, 0.55f));
+  back->shape = eng::ImageShape::RoundedRectangle;
+  back->cornerRadius = 22;
+  back->raycastTarget = false;
+  auto* name = MakeLabel(w, &root, "txtPlayerName", Anchor::Stretch(), {0, 0}, {-12, 0}, "", 36);
+  root.AddComponent<PlayerUIName>()->playerNameText = name;
+}
 
 }  // namespace
 
 void RegisterDuelTemplates(eng::World& world) {
-  world.RegisterTemplate(duel::kDuelRagdollTemplate,
-                         [](eng::GameObject& root) { BuildDuelRagdoll(root, kPoses[duel::kDuelPoseIndex]); });
+  world.RegisterTemplate(duel::kDuelRagdollTemplate, [](eng::GameObject& root) {
+    BuildDuelRagdoll(root, kPoses[duel::kDuelPoseIndex]);
+    root.AddComponent<PlayerManagerName>()->playerUINamePrefab = duel::kNameTagTemplate;
+  });
+  world.RegisterTemplate(duel::kNameTagTemplate, [](eng::GameObject& root) { BuildNameTag(root); });
   world.RegisterTemplate(duel::kDuelMapTemplate, [](eng::GameObject& root) { BuildMap(root); });
 }
 
@@ -113,14 +137,16 @@ void BuildMatchScene(eng::World& w) {
                          palette::kGold);
   auto* launchPanel = MakeRect(w, panelChild, "panelUIGPL", Anchor::At(0.5f, 0), {0, 200}, {900, 300});
   MakeLabel(w, launchPanel, "txtHold", Anchor::At(0.5f, 1), {0, -30}, {900, 70}, "HOLD TO CHARGE", 44);
-  auto* barBg = MakeImage(w, panelChild, "PowerBarBg", Anchor::At(0.5f, 0), {0, 380}, {700, 50},
-                          eng::Color(0, 0, 0, 0.5f));
-  auto* bar = MakeImage(w, &barBg->gameObject(), "PowerBar", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kOrange);
-  bar->fillAmount = 0;
-  bar->raycastTarget = false;
   auto* play = MakeButton(w, panelChild, "btnPlay", Anchor::At(0.5f, 0), {0, 200}, {320, 150}, "LAUNCH",
                           palette::kGreen, 52);
   play->gameObject().SetActive(false);
+  // The bar's frame goes with the launch button, so no empty frame stays up in flight.
+  auto* barBg = MakeImage(w, &play->gameObject(), "PowerBarBg", Anchor::At(0.5f, 1), {0, 105}, {700, 50},
+                          eng::Color(0, 0, 0, 0.5f));
+  barBg->raycastTarget = false;
+  auto* bar = MakeImage(w, &barBg->gameObject(), "PowerBar", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kOrange);
+  bar->fillAmount = 0;
+  bar->raycastTarget = false;
   auto* cameraView = MakeRect(w, panelChild, "CameraView", Anchor::At(0, 0), {150, 150}, {200, 240});
   auto* mine = MakeButton(w, cameraView, "btnTargetMine", Anchor::At(0.5f, 1), {0, -50}, {180, 90}, "ME",
                           palette::kBlue, 36);
@@ -133,7 +159,7 @@ void BuildMatchScene(eng::World& w) {
   MakeLabel(w, &loading->gameObject(), "txtWaiting", Anchor::At(0.5f, 0.5f), {0, 0}, {1200, 100}, "WAIT", 64);
 
   // The live overview: one row per player.
-  auto* overview = MakeRect(w, panelChild, "PlayerOverview", Anchor::At(0, 1), {330, -200}, {600, 260});
+  auto* overview = MakeRect(w, panelChild, "PlayerOverview", Anchor::At(0, 1), {640, -170}, {1200, 180});
   auto* overviewPanel = overview->AddComponent<PlayerOverviewPanelPVP>();
   auto* names = MakeRect(w, canvas, "CanvasFollowing", Anchor::Stretch(), {0, 0}, {0, 0});
 
@@ -141,8 +167,14 @@ void BuildMatchScene(eng::World& w) {
   auto* resultPanel = MakeRect(w, canvas, "ResultPanel", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* dim = MakeImage(w, resultPanel, "ResultDim", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0.6f));
   dim->gameObject().SetActive(false);
-  auto* table = MakeRect(w, resultPanel, "PlayerResultOverview", Anchor::At(0.5f, 0.5f), {0, -40}, {1500, 560});
+  auto* table = MakeRect(w, resultPanel, "PlayerResultOverview", Anchor::At(0.5f, 0.5f), {0, -90}, {1700, 434});
   table->SetActive(false);
+  // A backing of its own, so the rows read over whatever the camera shows.
+  auto* tableBack = MakeImage(w, table, "ResultTableBack", Anchor::Stretch(), {0, 0}, {80, 60},
+                              eng::Color(0.07f, 0.09f, 0.15f, 0.92f));
+  tableBack->shape = eng::ImageShape::RoundedRectangle;
+  tableBack->cornerRadius = 36;
+  tableBack->raycastTarget = false;
   auto* resultTable = table->AddComponent<PlayerResultOverviewPanel>();
   auto* titlePanel = MakeRect(w, resultPanel, "TitlePanel", Anchor::At(0.5f, 0.5f), {0, 256}, {1600, 160});
   auto* titleObj = MakeRect(w, titlePanel, "Title", Anchor::Stretch(), {0, 0}, {0, 0});

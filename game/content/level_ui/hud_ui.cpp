@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/content/level_ui/level_ui.h"
 #include "game/content/localized_ui_kit.h"
+#include "game/content/notification_banner_ui.h"
 #include "game/content/panel_animations.h"
 
 namespace content {
@@ -36,12 +37,8 @@ HudUI BuildHud(eng::World& w, eng::GameObject& canvas) {
   ui.blackPauseAni = MakeRect(w, &canvas, "BlackPauseAni", Anchor::At(0, 1), {90, -80}, {120, 120});
   ui.pauseBtn = MakeButton(w, ui.blackPauseAni, "PauseBtn", Anchor::Stretch(), {0, 0}, {0, 0}, "II", palette::kPanel, 56);
 
-  auto* notiHolder = MakeRect(w, &canvas, "Notification", Anchor::At(0.5f, 1), {0, -180}, {1000, 110});
-  auto* noti = MakeImage(w, notiHolder, "NotificationBanner", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
-  noti->shape = eng::ImageShape::RoundedRectangle;
-  noti->raycastTarget = false;
-  MakeLabel(w, &noti->gameObject(), "txtNotification", Anchor::Stretch(), {0, 0}, {0, 0}, "", 44);
-  ui.notiAnimator = AddNotificationAnimator(noti->gameObject());
+  ui.notiAnimator =
+      MakeNotificationBanner(w, &canvas, "Notification", Anchor::At(0.5f, 1), {0, -180}, {1000, 110}, 44).animator;
   return ui;
 }
 

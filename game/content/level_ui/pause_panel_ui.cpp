@@ -7,6 +7,7 @@
 #include "engine/ui/ui_input_field.h"
 #include "game/content/level_ui/level_ui.h"
 #include "game/content/localized_ui_kit.h"
+#include "game/content/notification_banner_ui.h"
 #include "game/content/panel_animations.h"
 #include "game/screens/pauanimtion.h"
 #include "game/state/settings_panel_builder.h"
@@ -37,12 +38,8 @@ void BuildRedeemBox(eng::World& w, eng::GameObject& box, PausePanelUI& ui) {
   ui.redeemConfirm = MakeLocalizedButton(w, column, "btnConfirmRedeem", Anchor::At(0.5f, 0), {0, 40}, {280, 84},
                                          "common_confirm", palette::kGreen, 34);
 
-  auto* notiHolder = MakeRect(w, &box, "RedeemNotification", Anchor::At(0.5f, 1), {0, -60}, {1200, 100});
-  auto* noti = MakeImage(w, notiHolder, "RedeemNotificationBanner", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
-  noti->shape = eng::ImageShape::RoundedRectangle;
-  noti->raycastTarget = false;
-  MakeLabel(w, &noti->gameObject(), "txtRedeemNotification", Anchor::Stretch(), {0, 0}, {0, 0}, "", 36);
-  ui.redeemNotiAnimator = AddNotificationAnimator(noti->gameObject());
+  ui.redeemNotiAnimator =
+      MakeNotificationBanner(w, &box, "RedeemNotification", Anchor::At(0.5f, 1), {0, -60}, {1200, 100}, 36).animator;
 }
 
 }  // namespace
