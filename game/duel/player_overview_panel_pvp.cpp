@@ -37,7 +37,7 @@ struct RowLayout {
   float textHeight, fontSize, width;
 };
 constexpr RowLayout kOverviewRows{3, 60, 42, 1200};
-constexpr RowLayout kResultRows{7, 62, 36, 1700};
+constexpr RowLayout kResultRows{7, 62, 36, 1600};
 
 eng::GameObject* MakeRow(eng::World& w, eng::GameObject* parent, const eng::RoomPlayer& p, size_t index,
                          const RowLayout& layout) {

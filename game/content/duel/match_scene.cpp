@@ -15,6 +15,7 @@
 #include "game/content/round_scoring.h"
 #include "game/content/round_tuning.h"
 #include "game/content/score_rows.h"
+#include "game/content/start_hidden.h"
 #include "game/content/ui_kit.h"
 #include "game/duel/gui_manager_pvp.h"
 #include "game/duel/manger_map_pvp.h"
@@ -167,8 +168,7 @@ void BuildMatchScene(eng::World& w) {
   auto* resultPanel = MakeRect(w, canvas, "ResultPanel", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* dim = MakeImage(w, resultPanel, "ResultDim", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0.6f));
   dim->gameObject().SetActive(false);
-  auto* table = MakeRect(w, resultPanel, "PlayerResultOverview", Anchor::At(0.5f, 0.5f), {0, -90}, {1700, 434});
-  table->SetActive(false);
+  auto* table = MakeRect(w, resultPanel, "PlayerResultOverview", Anchor::At(0.5f, 0.5f), {0, -90}, {1600, 434});
   // A backing of its own, so the rows read over whatever the camera shows.
   auto* tableBack = MakeImage(w, table, "ResultTableBack", Anchor::Stretch(), {0, 0}, {80, 60},
                               eng::Color(0.07f, 0.09f, 0.15f, 0.92f));
@@ -176,9 +176,11 @@ void BuildMatchScene(eng::World& w) {
   tableBack->cornerRadius = 36;
   tableBack->raycastTarget = false;
   auto* resultTable = table->AddComponent<PlayerResultOverviewPanel>();
+  // Created with the scene, so "CurrntPVP" says from the start whether the opponent is here.
+  table->AddComponent<StartHidden>();
   auto* titlePanel = MakeRect(w, resultPanel, "TitlePanel", Anchor::At(0.5f, 0.5f), {0, 256}, {1600, 160});
-  auto* titleObj = MakeRect(w, titlePanel, "Title", Anchor::Stretch(), {0, 0}, {0, 0});
-  auto* titleText = MakeLabel(w, titleObj, "txtTitle", Anchor::Stretch(), {0, 0}, {0, 0}, "", 72, palette::kGold);
+  // The title is the panel's first child: the finish colours it by who is looking.
+  auto* titleText = MakeLabel(w, titlePanel, "txtTitle", Anchor::Stretch(), {0, 0}, {0, 0}, "", 72, palette::kGold);
   auto* showWinLose = titlePanel->AddComponent<PlayerShowWinLose>();
   showWinLose->title = titleText;
   auto* finishPanel = MakeRect(w, resultPanel, "FinishPanel", Anchor::At(0.5f, 0), {0, 110}, {1300, 150});
