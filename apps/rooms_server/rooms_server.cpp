@@ -14,8 +14,13 @@ using namespace eng::rooms;
 
 namespace {
 
-// Refusal log lines per peer; a flood is counted, not logged line by line.
+// Refusals logged line by line (and answered with ERROR) per peer; past that a
+// flood is only counted, and the count is logged when the peer goes, so no
+// refusal goes unrecorded and a flood cannot grow the log or the send queue.
 constexpr uint32_t kLoggedRefusalsPerPeer = 20;
+// Messages held back by the delay knob, per peer: a flood under a delay
+// must not grow the server's memory.
+constexpr size_t kMaxHeldBytesPerPeer = 256 * 1024;
 
 bool Finite(float v) { return std::isfinite(v); }
 bool Finite(const Vec3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
@@ -67,7 +72,9 @@ bool RoomsServer::Start(std::string* error) {
     return false;
   }
   address.port = options_.port;
-  host_ = enet_host_create(&address, options_.maxPeers, kChannelCount, 0, 0);
+  // One slot past the cap, so a connection over it is seen, logged and closed
+  // instead of silently ignored by ENet.
+  host_ = enet_host_create(&address, options_.maxPeers + 1, kChannelCount, 0, 0);
   if (!host_) {
     if (error) *error = "cannot bind " + options_.bind + ":" + std::to_string(options_.port);
     return false;
@@ -75,7 +82,7 @@ bool RoomsServer::Start(std::string* error) {
   // Bounded memory per peer: no message is anywhere near these sizes.
   host_->maximumPacketSize = 16 * 1024;
   host_->maximumWaitingData = 64 * 1024;
-  host_->duplicatePeers = options_.maxPeers;
+  host_->duplicatePeers = options_.maxPeers + 1;
   port_ = host_->address.port;
   return true;
 }
@@ -103,11 +110,19 @@ void RoomsServer::Poll(uint32_t timeoutMs) {
         uint32_t id = uint32_t(reinterpret_cast<uintptr_t>(event.peer->data));
         std::vector<uint8_t> bytes(event.packet->data, event.packet->data + event.packet->dataLength);
         enet_packet_destroy(event.packet);
-        if (!peers_.count(id)) break;
-        if (options_.delayInMs)
+        auto it = peers_.find(id);
+        if (it == peers_.end()) break;
+        if (options_.delayInMs) {
+          Peer& p = it->second;
+          if (p.heldBytes + bytes.size() > kMaxHeldBytesPerPeer) {
+            Refuse(p, ErrorCode::TooMany, bytes.empty() ? 0 : bytes[0], "too much held back by the delay");
+            break;
+          }
+          p.heldBytes += bytes.size();
           inbound_.push_back({NowMs() + options_.delayInMs, id, event.channelID, false, std::move(bytes)});
-        else
+        } else {
           OnReceive(id, event.channelID, bytes);
+        }
         break;
       }
       case ENET_EVENT_TYPE_NONE: break;
@@ -119,15 +134,24 @@ void RoomsServer::Poll(uint32_t timeoutMs) {
   enet_host_flush(host_);
 }
 
+size_t RoomsServer::HeldBytes() const {
+  size_t total = 0;
+  for (const Held& h : inbound_) total += h.bytes.size();
+  for (const Held& h : outbound_) total += h.bytes.size();
+  return total;
+}
+
 void RoomsServer::FlushHeld() {
   uint32_t now = NowMs();
   while (!inbound_.empty() && int32_t(now - inbound_.front().dueMs) >= 0) {
     Held h = std::move(inbound_.front());
     inbound_.pop_front();
-    if (h.disconnect)
+    if (h.disconnect) {
       OnDisconnect(h.peer);
-    else if (peers_.count(h.peer))
+    } else if (auto it = peers_.find(h.peer); it != peers_.end()) {
+      it->second.heldBytes -= std::min(it->second.heldBytes, h.bytes.size());
       OnReceive(h.peer, h.channel, h.bytes);
+    }
   }
   while (!outbound_.empty() && int32_t(now - outbound_.front().dueMs) >= 0) {
     Held h = std::move(outbound_.front());
@@ -146,11 +170,20 @@ void RoomsServer::DropSilentPeers() {
     Refuse(p, ErrorCode::NotWelcome, 0, "no HELLO in time, dropped");
     p.link->data = nullptr;
     enet_peer_disconnect_now(p.link, 0);
-    peers_.erase(id);
+    Forget(id);
   }
 }
 
 void RoomsServer::OnConnect(ENetPeer* link) {
+  if (peers_.size() >= options_.maxPeers) {
+    ++refusals_;
+    std::fprintf(options_.log, "refused a connection from %s: the cap of %zu peers is reached\n",
+                 DottedAddress(link->address).c_str(), options_.maxPeers);
+    std::fflush(options_.log);
+    link->data = nullptr;
+    enet_peer_disconnect_now(link, 0);
+    return;
+  }
   Peer p;
   p.id = nextPeerId_++;
   p.link = link;
@@ -167,6 +200,18 @@ void RoomsServer::OnDisconnect(uint32_t peerId) {
   auto it = peers_.find(peerId);
   if (it == peers_.end()) return;
   if (!it->second.room.empty()) Depart(it->second, LeaveReason::Lost);
+  Forget(peerId);
+}
+
+void RoomsServer::Forget(uint32_t peerId) {
+  auto it = peers_.find(peerId);
+  if (it == peers_.end()) return;
+  const Peer& p = it->second;
+  if (p.refusals > p.loggedRefusals) {
+    std::fprintf(options_.log, "peer %u went after %u refusals (%u of them logged above)\n", p.id, p.refusals,
+                 p.loggedRefusals);
+    std::fflush(options_.log);
+  }
   peers_.erase(it);
 }
 
@@ -200,13 +245,13 @@ void RoomsServer::SendToRoom(const Room& room, const Message& m, int32_t exceptA
 
 void RoomsServer::Refuse(Peer& p, ErrorCode code, uint8_t about, const std::string& why) {
   ++refusals_;
-  if (p.loggedRefusals < kLoggedRefusalsPerPeer) {
-    std::fprintf(options_.log, "refused %s from peer %u (actor %d): %s\n", MessageName(about), p.id, p.actor,
-                 why.c_str());
-    if (++p.loggedRefusals == kLoggedRefusalsPerPeer)
-      std::fprintf(options_.log, "further refusals from peer %u are counted, not logged\n", p.id);
-    std::fflush(options_.log);
-  }
+  ++p.refusals;
+  if (p.loggedRefusals >= kLoggedRefusalsPerPeer) return;
+  std::fprintf(options_.log, "refused %s from peer %u (actor %d): %s\n", MessageName(about), p.id, p.actor,
+               why.c_str());
+  if (++p.loggedRefusals == kLoggedRefusalsPerPeer)
+    std::fprintf(options_.log, "further refusals from peer %u are counted, not logged or answered\n", p.id);
+  std::fflush(options_.log);
   if (p.link) Send(p.id, Error{code, about});
 }
 
@@ -514,7 +559,7 @@ void RoomsServer::Handle(Peer& p, const M& m) {
             victim.link = nullptr;
           }
           Depart(victim, LeaveReason::Lost);
-          peers_.erase(victim.id);
+          Forget(victim.id);
         }
         break;
       }

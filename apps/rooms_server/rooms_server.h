@@ -35,6 +35,8 @@ class RoomsServer {
   uint32_t Refusals() const { return refusals_; }
   size_t PeerCount() const { return peers_.size(); }
   size_t RoomCount() const { return rooms_.size(); }
+  /// Bytes of messages held back by the delay knobs, both ways.
+  size_t HeldBytes() const;
 
  private:
   struct Peer {
@@ -49,7 +51,8 @@ class RoomsServer {
     int32_t actor = 0;
     double tokens = 0;
     uint32_t refillMs = 0;
-    uint32_t loggedRefusals = 0;
+    uint32_t refusals = 0, loggedRefusals = 0;
+    size_t heldBytes = 0;  // received, waiting out the delay knob
   };
   struct Player {
     int32_t actor = 0;
@@ -81,6 +84,8 @@ class RoomsServer {
   uint32_t NowMs() const;
   void OnConnect(ENetPeer* link);
   void OnDisconnect(uint32_t peerId);
+  /// Drops the server's record of a peer, logging the refusals not logged yet.
+  void Forget(uint32_t peerId);
   void OnReceive(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes);
   void FlushHeld();
   void DropSilentPeers();

@@ -35,7 +35,7 @@ std::optional<ServerOptions> ParseServerOptions(int argc, char** argv, std::stri
       if (!number(0, 65535, n)) return std::nullopt;
       o.port = uint16_t(n);
     } else if (a == "--max-peers") {
-      if (!number(1, 4095, n)) return std::nullopt;
+      if (!number(1, 4094, n)) return std::nullopt;  // ENet hosts hold 4095, one is kept spare
       o.maxPeers = size_t(n);
     } else if (a == "--max-rooms") {
       if (!number(1, 100000, n)) return std::nullopt;

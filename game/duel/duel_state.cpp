@@ -7,6 +7,7 @@
 #include "engine/net/rooms_system.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/canvas_group.h"
+#include "game/duel/collision_control_pvp.h"
 #include "game/duel/duel_rooms.h"
 #include "game/duel/gui_manager_pvp.h"
 #include "game/duel/manger_map_pvp.h"
@@ -98,6 +99,15 @@ nlohmann::json DuelState(eng::World& world) {
       return a["text"].get<std::string>() < b["text"].get<std::string>();
     });
     m["nameTags"] = tags;
+    // The skin each ragdoll wears, by its owner's actor: one number when every
+    // part wears it, "mixed" when the parts disagree.
+    nlohmann::json skins = nlohmann::json::object();
+    for (PlayerAvatarLobby* part : world.FindObjectsOfType<PlayerAvatarLobby>()) {
+      const std::string owner = std::to_string(part->player);
+      if (!skins.contains(owner)) skins[owner] = part->applied;
+      else if (skins[owner] != part->applied) skins[owner] = "mixed";
+    }
+    m["skins"] = skins;
     j["match"] = m;
   }
   return j;

@@ -245,7 +245,9 @@ void PlayerControlManagerPVP::OnPlayerLeft(eng::RoomPlayer& p) {
       if (q.actor != p.actor && !duel::GetBool(q, StickmanConfig::PlayereNd)) othersDone = false;
     if (othersDone) StartFinish();
   }
-  StartSequence(CheckEndOfGame());
+  // The result is settled when it is decided, so it waits for the local
+  // finish: a stayer still flying ends on its own rest, with its own score.
+  if (finishStarted_) StartSequence(CheckEndOfGame());
 }
 
 void PlayerControlManagerPVP::OnUpdate() {

@@ -10,9 +10,14 @@ Games meet on observable state only, never on elapsed time:
   N dumps (a game without it starts at once);
 - `# stays` marks a game that keeps its room until the others are through:
   it ends on `wait-until /state/duel/connection == Disconnected`, and the
-  harness stops the server once every game without the mark has exited."""
+  harness stops the server once every game without the mark has exited;
+- `# killed: NAME N` kills this game (SIGKILL, as a crash would) once game
+  NAME has written N dumps; the script waits there, and its end is the kill;
+- `# stop-server: NAME N ...` kills the server once every game named has
+  written its N dumps; the games see their links go silent."""
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -50,22 +55,32 @@ def stable(dump_line):
             "keys": {k: keys.get(k) for k in ("PlayerName", "COIN", "statwInL", "winnerPVP")}}
 
 
+def pairs(text):
+    words = text.split()
+    return [(words[i], int(words[i + 1])) for i in range(0, len(words) - 1, 2)]
+
+
 def directives(path):
-    after, stays = None, False
+    found = {"after": None, "stays": False, "killed": None, "stop_server": []}
     for line in open(path):
         line = line.strip()
         if line.startswith("# after:"):
-            name, count = line[len("# after:"):].split()
-            after = (name, int(count))
+            found["after"] = pairs(line[len("# after:"):])[0]
+        elif line.startswith("# killed:"):
+            found["killed"] = pairs(line[len("# killed:"):])[0]
+        elif line.startswith("# stop-server:"):
+            found["stop_server"] = pairs(line[len("# stop-server:"):])
         elif line == "# stays":
-            stays = True
-    return after, stays
+            found["stays"] = True
+    return found
 
 
-def check_agreement(folder, last_dumps):
+def check_agreement(folder, all_dumps):
     """The scenario's `checks` file, one per line, on the games' last dumps:
     `same KEY` (every game stored the same), `differ KEY` (no two alike),
-    `sum KEY N` (the stored ints add up to N)."""
+    `sum KEY N` (the stored ints add up to N), `steady KEY` (no game's KEY
+    changed between its last two dumps: nothing was paid late)."""
+    last_dumps = {name: dumps[-1] for name, dumps in all_dumps.items() if dumps}
     path = os.path.join(folder, "checks")
     if not os.path.exists(path):
         return []
@@ -81,6 +96,12 @@ def check_agreement(folder, last_dumps):
             errors.append(f"{words[1]} is alike in two games: {values}")
         elif words[0] == "sum" and sum(v or 0 for v in values.values()) != int(words[2]):
             errors.append(f"{words[1]} does not add up to {words[2]}: {values}")
+        elif words[0] == "steady":
+            for name, dumps in all_dumps.items():
+                if len(dumps) >= 2:
+                    before, after = ((d.get("keys") or {}).get(words[1]) for d in dumps[-2:])
+                    if before != after:
+                        errors.append(f"{words[1]} changed in {name} after its result: {before} -> {after}")
     return errors
 
 
@@ -100,11 +121,14 @@ def play(game, server, folder):
     srv, address = start_server(server, knobs)
     tmp = tempfile.mkdtemp()
     pending = {}
+    stop_server_when = []
     for s in scripts:
         name = s[:-len(".script")]
-        after, stays = directives(os.path.join(folder, s))
-        pending[name] = {"script": os.path.join(folder, s), "after": after, "stays": stays,
-                         "dump": os.path.join(tmp, name + ".jsonl")}
+        found = directives(os.path.join(folder, s))
+        stop_server_when += found["stop_server"]
+        pending[name] = {"script": os.path.join(folder, s), "after": found["after"], "stays": found["stays"],
+                         "killed": found["killed"], "dump": os.path.join(tmp, name + ".jsonl")}
+    dumps_of = lambda n: dump_count(os.path.join(tmp, n + ".jsonl"))
     running, done, failures = {}, {}, []
     deadline = time.time() + TIMEOUT_S
     server_stopped = False
@@ -133,12 +157,24 @@ def play(game, server, folder):
                 running[name] = pending.pop(name)
             for name in sorted(running):
                 g = running[name]
+                if g["killed"] and not g.get("kill_sent") and dumps_of(g["killed"][0]) >= g["killed"][1]:
+                    g["proc"].kill()
+                    g["kill_sent"] = True
                 if g["proc"].poll() is None:
                     continue
                 out = open(g["log"]).read()
-                if g["proc"].returncode != 0:
+                if g.get("kill_sent"):
+                    pass  # the end the scenario asked for
+                elif g["killed"]:
+                    failures.append(f"{name} ended before it was killed ({g['proc'].returncode}):\n{out}")
+                elif g["proc"].returncode != 0:
                     failures.append(f"{name} failed ({g['proc'].returncode}):\n{out}")
                 done[name] = running.pop(name)
+            if (not server_stopped and stop_server_when
+                    and all(dumps_of(n) >= c for n, c in stop_server_when)):
+                srv.kill()
+                srv.wait(timeout=5)
+                server_stopped = True
             if failures:
                 break
             # Only the games that keep their rooms are left: let them go.
@@ -153,15 +189,15 @@ def play(game, server, folder):
                 g["proc"].wait()
                 failures.append(f"{name} was still running:\n{open(g['log']).read()}")
             raise SystemExit("\n".join(failures))
-        last = {}
-        for name, g in done.items():
-            lines = open(g["dump"]).read().splitlines()
-            if lines:
-                last[name] = json.loads(lines[-1])
-        errors = check_agreement(folder, last)
+        every = {name: [json.loads(l) for l in open(g["dump"]).read().splitlines()]
+                 for name, g in done.items() if os.path.exists(g["dump"])}
+        errors = check_agreement(folder, every)
         if errors:
             raise SystemExit("\n".join(errors))
-        return {name: [stable(l) for l in open(g["dump"])] for name, g in done.items()}
+        result = {name: [stable(l) for l in open(g["dump"])] for name, g in done.items()
+                  if os.path.exists(g["dump"])}
+        shutil.rmtree(tmp, ignore_errors=True)  # kept only when the run failed
+        return result
     finally:
         for g in running.values():
             if g["proc"].poll() is None:

@@ -5,76 +5,11 @@
 
 #include <memory>
 
-#include "tests/rooms/raw_client.h"
+#include "tests/rooms/server_fixture.h"
 
 using namespace eng::rooms;
 
 namespace {
-
-class RoomsServerTest : public ::testing::Test {
- protected:
-  void SetUp() override { StartServer(true); }
-
-  void StartServer(bool knobs) {
-    ServerOptions o;
-    o.port = 0;
-    o.testKnobs = knobs;
-    o.helloTimeoutMs = 300;
-    o.peerTimeoutMs = 500;
-    log_ = std::tmpfile();
-    o.log = log_;
-    server_ = std::make_unique<RoomsServer>(o);
-    std::string error;
-    ASSERT_TRUE(server_->Start(&error)) << error;
-  }
-  void TearDown() override {
-    clients_.clear();
-    server_.reset();
-    if (log_) std::fclose(log_);
-  }
-  std::string Log() {
-    std::fflush(log_);
-    std::rewind(log_);
-    std::string text;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, log_)) text += buf;
-    return text;
-  }
-
-  RawClient& Connect(const std::string& nick, bool hello = true) {
-    clients_.push_back(std::make_unique<RawClient>(*server_, server_->Port()));
-    RawClient& c = *clients_.back();
-    EXPECT_TRUE(Pump([&] { return c.connected; }));
-    if (hello) {
-      c.Send(Hello{kProtocolVersion, "ragdoll-duel", "1", nick});
-      EXPECT_TRUE(Pump([&] { return c.Count<Welcome>() == 1; }));
-    }
-    return c;
-  }
-  std::vector<RawClient*> All() {
-    std::vector<RawClient*> v;
-    for (auto& c : clients_) v.push_back(c.get());
-    return v;
-  }
-  bool Pump(const std::function<bool()>& done) { return PumpUntil(*server_, All(), done); }
-  // Lets traffic settle, for checks that something did NOT arrive.
-  void Settle() { PumpUntil(*server_, All(), [] { return false; }, 100); }
-
-  RawClient& InRoom(const std::string& nick, const std::string& room, bool create) {
-    RawClient& c = Connect(nick);
-    if (create)
-      c.Send(CreateRoom{1, room, 2, true, true});
-    else
-      c.Send(JoinRoom{1, room});
-    EXPECT_TRUE(Pump([&] { return c.Count<RoomJoined>() == 1; }));
-    return c;
-  }
-  uint32_t Refusals() { return server_->Refusals(); }
-
-  std::unique_ptr<RoomsServer> server_;
-  std::vector<std::unique_ptr<RawClient>> clients_;
-  FILE* log_ = nullptr;
-};
 
 TEST_F(RoomsServerTest, LobbyListsCountsAndRefusesAFullRoom) {
   RawClient& c = Connect("Cid");
@@ -291,11 +226,75 @@ TEST_F(RoomsServerTest, SurvivesJunkAndSilentPeers) {
   EXPECT_EQ(ok.Last<Pong>()->clientMs, 42u);
 }
 
-TEST_F(RoomsServerTest, WrongAppOrVersionIsTurnedAway) {
-  RawClient& c = Connect("", false);
-  c.Send(Hello{kProtocolVersion + 1, "ragdoll-duel", "1", "Old"});
-  ASSERT_TRUE(Pump([&] { return c.disconnected; }));
-  EXPECT_EQ(c.Last<Error>()->code, ErrorCode::BadVersion);
+TEST_F(RoomsServerTest, WrongAppOrVersionIsTurnedAwayAndLogged) {
+  const Hello wrong[] = {
+      {kProtocolVersion + 1, "ragdoll-duel", "1", "Old"},
+      {kProtocolVersion, "other-game", "1", "Odd"},
+      {kProtocolVersion, "", "1", "Nil"},
+  };
+  for (const Hello& hello : wrong) {
+    RawClient& c = Connect("", false);
+    c.Send(hello);
+    c.Send(JoinLobby{});  // sent at once behind it: never served
+    ASSERT_TRUE(Pump([&] { return c.disconnected; })) << hello.appId;
+    ASSERT_NE(c.Last<Error>(), nullptr);
+    EXPECT_EQ(c.Last<Error>()->code, ErrorCode::BadVersion);
+    EXPECT_EQ(c.Count<Welcome>() + c.Count<LobbyJoined>(), 0);
+  }
+  std::string log = Log();
+  size_t lines = 0;
+  for (size_t at = log.find("protocol or app mismatch"); at != std::string::npos;
+       at = log.find("protocol or app mismatch", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, std::size(wrong)) << log;
+}
+
+TEST_F(RoomsServerTest, OutOfOrderMessagesAreRefusedLoggedAndChangeNothing) {
+  StartServer(true, [](ServerOptions& o) { o.helloTimeoutMs = 20000; });
+  RawClient& a = InRoom("Ann", "R", true);
+  RawClient& b = InRoom("Bob", "R", false);
+  RawClient& early = Connect("", false);
+  RawClient& lone = Connect("Lou");
+  const size_t seenByAnn = a.received.size();
+  struct Case {
+    RawClient* who;
+    Message m;
+    ErrorCode code;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {&early, JoinLobby{}, ErrorCode::NotWelcome, "refused JOIN_LOBBY from peer 3 (actor 0): before HELLO"},
+      {&early, JoinRoom{1, "R"}, ErrorCode::NotWelcome, "refused JOIN_ROOM from peer 3 (actor 0): before HELLO"},
+      {&early, SetProps{{{"score", int32_t(9)}}}, ErrorCode::NotWelcome, "refused SET_PROPS from peer 3"},
+      {&lone, Hello{kProtocolVersion, "ragdoll-duel", "1", "Lou2"}, ErrorCode::NotAllowed, "second HELLO"},
+      {&lone, LeaveRoom{}, ErrorCode::NotInRoom, "refused LEAVE_ROOM from peer 4 (actor 0): not in a room"},
+      {&lone, SetProps{{{"score", int32_t(9)}}}, ErrorCode::NotInRoom, "refused SET_PROPS from peer 4"},
+      {&lone, LoadScene{"PvPMain"}, ErrorCode::NotInRoom, "refused LOAD_SCENE from peer 4"},
+      {&lone, LeaveLobby{}, ErrorCode::NotAllowed, "not in the lobby"},
+      {&b, Nick{"Eve"}, ErrorCode::InRoom, "nickname change inside a room"},
+      {&b, JoinLobby{}, ErrorCode::InRoom, "refused JOIN_LOBBY from peer 2 (actor 2): in a room"},
+      {&b, CreateRoom{4, "S", 2, true, true}, ErrorCode::NotAllowed, "refused CREATE_ROOM from peer 2 (actor 2)"},
+      {&b, JoinRoom{5, "R"}, ErrorCode::NotAllowed, "refused JOIN_ROOM from peer 2 (actor 2): already in a room"},
+      {&b, Welcome{1, "Bob"}, ErrorCode::NotAllowed, "a server message from a client"},
+  };
+  for (const Case& t : cases) {
+    const int errors = t.who->Count<Error>();
+    t.who->Send(t.m);
+    ASSERT_TRUE(Pump([&] { return t.who->Count<Error>() == errors + 1; })) << t.logged;
+    EXPECT_EQ(t.who->Last<Error>()->code, t.code) << t.logged;
+    EXPECT_EQ(t.who->Last<Error>()->about, MessageType(t.m)) << t.logged;
+    EXPECT_NE(Log().find(t.logged), std::string::npos) << t.logged << "\n" << Log();
+  }
+  Settle();
+  EXPECT_EQ(a.received.size(), seenByAnn) << "no refusal reached the room";
+  EXPECT_EQ(server_->RoomCount(), 1u);
+  EXPECT_EQ(early.Count<Welcome>() + lone.Count<LobbyLeft>() + lone.Count<RoomLeft>(), 0);
+  // Bob is still Bob in his room, and the early peer may still say HELLO.
+  b.Send(SetProps{{{"score", int32_t(3)}}});
+  ASSERT_TRUE(Pump([&] { return a.Count<PropsChanged>() == 1; }));
+  EXPECT_EQ(a.Last<PropsChanged>()->actor, 2);
+  early.Send(Hello{kProtocolVersion, "ragdoll-duel", "1", "Late"});
+  ASSERT_TRUE(Pump([&] { return early.Count<Welcome>() == 1; }));
 }
 
 TEST(RoomsServerKnobs, AreRefusedWhenOffAndOffLoopback) {
