@@ -41,6 +41,7 @@
 #include "game/screens/picker_color_picker.h"
 #include "game/screens/play_sound_event.h"
 #include "game/screens/quit_rate_share_ads.h"
+#include "game/screens/scroll_view_map.h"
 #include "game/screens/set_color.h"
 #include "game/screens/start_manager.h"
 #include "game/services/share.h"
@@ -347,16 +348,24 @@ void BuildHomeScene(eng::World& w) {
   StartButtons buttons = BuildStartButtons(w, &startBox->gameObject());
 
   // The map panel: its frame ("show", "hide") and its list ("On", "Off").
-  auto* mapHolder = MakeRect(w, canvas, "MapPanel", Anchor::At(0.5f, 0.47f), {0, 0}, {1240, 520});
-  auto* mapBox = MakeImage(w, mapHolder, "MapBox", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
+  // Its size follows the map list's view (set with the list).
+  auto* mapHolder = MakeRect(w, canvas, "MapPanel", Anchor::At(0.5f, 0.45f), {0, 0}, {1240, 520});
+  auto* mapBox = MakeImage(w, mapHolder, "MapBox", Anchor::Stretch(), {0, 0}, {0, 0}, kBox);
   mapBox->shape = eng::ImageShape::RoundedRectangle;
   mapBox->cornerRadius = 40;
-  MakeLocalizedLabel(w, &mapBox->gameObject(), "txtMapTitle", Anchor::At(0.5f, 1), {0, -70}, {1000, 90}, "map_title",
-                     60, palette::kGold)->gameObject().AddComponent<SetColorTx>();
+  MakeLocalizedLabel(w, &mapBox->gameObject(), "txtMapTitle", Anchor::At(0.5f, 1), {0, -70}, {520, 90}, "map_title",
+                     50, palette::kGold)->gameObject().AddComponent<SetColorTx>();
   PanelClips mapClips;
   mapClips.onTrigger = "show";
   mapClips.offTrigger = "hide";
-  mapClips.showEvents = {{mapClips.showLength, "AMapChecking", {}}};
+  // Each opening fits the list to the screen and brings it back to the first map.
+  eng::Ref<eng::GameObject> mapBoxRef = mapBox->gameObject().ref();
+  mapClips.showEvents = {{0, "EnableCamera", [mapBoxRef] {
+                            eng::GameObject* b = mapBoxRef.Get();
+                            if (auto* list = b ? b->GetComponentInChildren<ScrollViewMap>(true) : nullptr)
+                              list->EnableCamera();
+                          }},
+                         {mapClips.showLength, "AMapChecking", {}}};
   mapClips.hideEvents = {{mapClips.hideLength, "AMapDone", {}}};
   eng::Animator* mapFrame = AddPanelAnimator(*mapHolder, mapBox->gameObject(), std::move(mapClips));
   mapHolder->AddComponent<PanelSelectAnim>()->anim = mapFrame;
@@ -470,8 +479,8 @@ void BuildHomeScene(eng::World& w) {
   auto* backMap = Button(w, &mapBox->gameObject(), "btnBackMap", Anchor::At(0, 1), {150, -70}, {240, 90},
                          "common_back", palette::kRed, 40);
   OnClick(backMap, start, &StartManager::clickbackMap);
-  if (auto* view = mapBox->gameObject().FindChild("MapScrollView"))
-    start->MoreMap = AddShowHideAnimator(*view, *view, "On", "Off", false);
+  if (auto* list = mapBox->gameObject().GetComponentInChildren<ScrollViewMap>(true))
+    start->MoreMap = AddShowHideAnimator(list->gameObject(), list->gameObject(), "On", "Off", false);
 
   // The screen-ratio table scales the map panel and the coupon offer (their holders:
   // the panels' own animators scale what is inside).

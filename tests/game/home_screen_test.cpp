@@ -1,7 +1,11 @@
 // The home screen: its panels and the back key, the duel button and its
 // connectivity probe, the intro's impact, the settings pair and the wallet
 // displays.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/platform_services.h"
@@ -12,6 +16,7 @@
 #include "game/screens/column_clearance.h"
 #include "game/screens/check_intro.h"
 #include "game/screens/home_scripts.h"
+#include "game/screens/scroll_view_map.h"
 #include "game/screens/start_manager.h"
 #include "game/state/data_manager.h"
 #include "screens_fixture.h"
@@ -284,6 +289,42 @@ TEST_F(HomeScreen, TheStartAndMapPanelsStayClearOfTheRewardColumnOnEveryScreenSh
       EXPECT_GT(r.min.x, column.max.x) << panel;
       EXPECT_LT(r.max.x, float(width)) << panel;
     }
+  }
+}
+
+// The map list's view, scale and limits come from the screen-ratio table; on
+// every shape each map must come fully into the view somewhere between the
+// limits, and the panel opens on the first map.
+TEST_F(HomeScreen, EveryMapScrollsIntoTheViewOnEveryScreenShape) {
+  const float ratios[] = {1.33f, 1.43f, 1.5f, 1.6f, 1.67f, 1.78f, 1.89f, 2.0f, 2.06f, 2.08f, 2.11f, 2.16f, 2.17f, 2.22f};
+  for (float ratio : ratios) {
+    SCOPED_TRACE(ratio);
+    world->SetScreenSize(int(std::lround(ratio * 1080)), 1080);
+    store().SetFloat("scrensize", ratio);
+    world->LoadSceneNow("Home");
+    ASSERT_TRUE(Until([this] { return Shown("btnStartPlay"); }, 5));
+    RealSeconds(0.3);
+    Tap("btnStartPlay");
+    RealSeconds(0.5);
+    auto* fit = world->FindObjectOfType<ScrollViewMap>();
+    ASSERT_NE(fit, nullptr);
+    eng::UIRect* list = fit->rectContent.Get();
+    const eng::Rect view = fit->gameObject().GetComponent<eng::UIRect>()->screenRect();
+    auto inView = [&](int map) {
+      const eng::Rect r = Object("btnMap" + std::to_string(map))->GetComponent<eng::UIRect>()->screenRect();
+      return r.min.x >= view.min.x - 0.5f && r.max.x <= view.max.x + 0.5f && r.min.y >= view.min.y - 0.5f &&
+             r.max.y <= view.max.y + 0.5f;
+    };
+    EXPECT_FLOAT_EQ(list->localPosition().x, fit->maxX);  // clamped back by the first frames
+    EXPECT_TRUE(inView(0));
+    const int maps = int(Object("btnMaps")->childCount());
+    std::vector<bool> seen(size_t(maps), false);
+    const float y = list->localPosition().y;
+    for (float x = fit->maxX; x >= fit->minX - 10; x -= 10) {
+      list->SetLocalPosition({std::max(x, fit->minX), y});
+      for (int i = 0; i < maps; ++i) seen[size_t(i)] = seen[size_t(i)] || inView(i);
+    }
+    for (int i = 0; i < maps; ++i) EXPECT_TRUE(seen[size_t(i)]) << "map " << i;
   }
 }
 

@@ -10,6 +10,8 @@
 #include "game/content/lock_animator.h"
 #include "game/content/maps/map_layouts.h"
 #include "game/content/panel_animations.h"
+#include "game/content/screen_fit/map_view_fit_table.h"
+#include "game/content/screen_fit/screen_ratio_rows.h"
 #include "game/content/ui_kit.h"
 #include "game/screens/button_choose_map.h"
 #include "game/screens/home_scripts.h"
@@ -20,8 +22,17 @@ namespace content {
 
 namespace {
 
-constexpr float kButtonWidth = 300, kButtonGap = 24, kListHeight = 250;
-constexpr eng::Vec2 kViewSize{1120, 260};
+// The maps lie in two rows, column by column, between these x of the maps
+// group: the span that the view's scroll limits reach on every screen shape
+// (the first map at the view's left edge at maxX, the last at its right edge
+// at minX).
+constexpr float kFirstMapLeft = -625, kLastMapRight = 2497;
+constexpr int kRows = 2;
+constexpr float kGapX = 36, kGapY = 24, kButtonHeight = 255;
+// The panel around the view: the title row above it, margins on the other
+// sides. Labels are not cut at the view's edge (one shows while its middle is
+// inside), so the sides leave room for half a price.
+constexpr float kHeader = 140, kMargin = 30, kSideMargin = 80;
 constexpr eng::Color kCover{0.05f, 0.06f, 0.10f, 0.82f};
 constexpr eng::Color kLockIdle{0.55f, 0.55f, 0.60f, 1};
 
@@ -32,9 +43,22 @@ const UISprite kMapPictures[] = {
     {{0.50f, 0.72f, 0.86f, 1}}, {{0.88f, 0.88f, 0.92f, 1}}, {{0.64f, 0.48f, 0.30f, 1}}, {{0.46f, 0.50f, 0.46f, 1}},
     {{0.80f, 0.26f, 0.46f, 1}}};
 
-ButtonChooseMap* AddMapButton(eng::World& w, eng::GameObject* list, int i, float x, eng::Animator*& lockAnimator) {
-  auto* button = MakeButton(w, list, "btnMap" + std::to_string(i), Anchor::At(0, 0.5f), {x, 0},
-                            {kButtonWidth, kListHeight - 20}, "", palette::kPanel);
+float ButtonWidth(int count) {
+  const int columns = (count + kRows - 1) / kRows;
+  return (kLastMapRight - kFirstMapLeft) / float(std::max(columns, 1)) - kGapX;
+}
+
+// Map i's centre in the maps group (x from the group's left edge).
+eng::Vec2 MapButtonPlace(int i, int count) {
+  const float slot = ButtonWidth(count) + kGapX;
+  const float row = float(i % kRows);
+  return {slot * (float(i / kRows) + 0.5f), (kButtonHeight + kGapY) * ((kRows - 1) / 2.0f - row)};
+}
+
+ButtonChooseMap* AddMapButton(eng::World& w, eng::GameObject* list, int i, int count, eng::Animator*& lockAnimator) {
+  const float width = ButtonWidth(count);
+  auto* button = MakeButton(w, list, "btnMap" + std::to_string(i), Anchor::At(0, 0.5f), MapButtonPlace(i, count),
+                            {width, kButtonHeight}, "", palette::kPanel);
   eng::GameObject& root = button->gameObject();
   auto* picture = MakeImage(w, &root, "imgMap" + std::to_string(i), Anchor::Stretch(), {0, 0}, {-24, -24},
                             eng::Color::White());
@@ -52,7 +76,7 @@ ButtonChooseMap* AddMapButton(eng::World& w, eng::GameObject* list, int i, float
   lock->raycastTarget = false;
   lockAnimator = AddLockAnimator(*lock);
   auto* price = MakeLabel(w, &cover->gameObject(), "txtPriceMap" + std::to_string(i), Anchor::At(0.5f, 0.22f), {0, 0},
-                          {kButtonWidth, 70}, "", 52, palette::kGold);
+                          {width, 70}, "", 52, palette::kGold);
   price->raycastTarget = false;
 
   auto* map = root.AddComponent<ButtonChooseMap>();
@@ -89,40 +113,51 @@ eng::Animator* BuildCouponOffer(eng::World& w, eng::GameObject& canvas, SelectMa
 }  // namespace
 
 SelectMapManager* BuildMapPanel(eng::World& w, eng::GameObject& canvas, eng::GameObject& box, HomeScripts& home) {
+  // The panel wraps the view that the screen-ratio table places: the view's
+  // parent has the table's origin, the panel is centred on the view.
+  const screen_fit::MapViewFitRow& fit = screen_fit::MapViewFitFor(screen_fit::StoredScreenRatio());
+  if (auto* holder = box.parent() ? box.parent()->GetComponent<eng::UIRect>() : nullptr)
+    holder->sizeDelta = {fit.viewSize.x + 2 * kSideMargin, fit.viewSize.y + kHeader + kMargin};
+  auto* frame = MakeRect(w, &box, "MapViewFrame", Anchor::At(0.5f, 0.5f),
+                         {-fit.viewPosition.x, -fit.viewPosition.y - (kHeader - kMargin) / 2}, {0, 0});
   auto* coin = MakeLabel(w, &box, "txtMapCoin", Anchor::At(1, 1), {-150, -60}, {260, 70}, "", 44, palette::kGold);
 
-  auto* view = MakeRect(w, &box, "MapScrollView", Anchor::At(0.5f, 0.5f), {0, -40}, kViewSize);
+  auto* view = MakeRect(w, frame, "MapScrollView", Anchor::At(0.5f, 0.5f), fit.viewPosition, fit.viewSize);
   auto* scroll = view->AddComponent<eng::UIScrollView>();
   scroll->horizontal = true;
   scroll->vertical = false;
   scroll->clampContent = false;  // the list's own clamp keeps it in
-  const int count = int(MapOffers().size());
-  const float width = count * kButtonWidth + (count + 1) * kButtonGap;
-  auto* list = MakeRect(w, view, "btnMaps", Anchor::At(0.5f, 0.5f), {0, 0}, {width, kListHeight});
+  // The list moves; the maps group inside it is scaled by the table. Both
+  // have their pivot where the group's x is 0.
+  const float span = kLastMapRight - kFirstMapLeft;
+  const float height = kRows * kButtonHeight + (kRows - 1) * kGapY;
+  const eng::Vec2 pivot{-kFirstMapLeft / span, 0.5f};
+  auto* list = MakeRect(w, view, "MapList", Anchor::At(0.5f, 0.5f), {0, 0}, {span, height});
   auto* listRect = list->GetComponent<eng::UIRect>();
+  listRect->pivot = pivot;
   scroll->SetContent(listRect);
+  auto* maps = MakeRect(w, list, "btnMaps", Anchor::At(pivot.x, pivot.y), {0, 0}, {span, height});
+  maps->GetComponent<eng::UIRect>()->pivot = pivot;
 
   auto* manager = box.AddComponent<SelectMapManager>();
-  manager->btnMaps = list;
+  manager->btnMaps = maps;
   manager->txtCoin = coin;
+  const int count = int(MapOffers().size());
   for (int i = 0; i < count; ++i) {
-    float x = kButtonGap + kButtonWidth / 2 + float(i) * (kButtonWidth + kButtonGap);
     eng::Animator* lock = nullptr;
-    ButtonChooseMap* map = AddMapButton(w, list, i, x, lock);
+    ButtonChooseMap* map = AddMapButton(w, maps, i, count, lock);
     map->_HomeScripts = &home;
     manager->imgMaps.push_back(kMapPictures[size_t(i) % std::size(kMapPictures)]);
     manager->prices.push_back(MapOffers()[size_t(i)].price);
     manager->LockAnimator.emplace_back(lock);
   }
-  // The list's centre may move by the overflow on either side, no further.
   auto* clamp = view->AddComponent<ScrollViewMap>();
   clamp->rectContent = listRect;
-  clamp->maxX = std::max(0.0f, (width - kViewSize.x) / 2);
-  clamp->minX = -clamp->maxX;
-  listRect->anchoredPosition.x = clamp->maxX;  // the first map in view
+  clamp->FixedScaleMaps = maps;
+  clamp->EnableCamera();  // again each time the panel opens
 
   eng::Animator* offer = BuildCouponOffer(w, canvas, *manager);
-  for (auto& b : list->children())
+  for (auto& b : maps->children())
     if (auto* map = b->GetComponent<ButtonChooseMap>()) map->DiscountAnimator = offer;
 
   auto* badge = MakeImage(w, &box, "MapUnlockBadge", Anchor::At(0, 1), {60, -60}, {80, 80}, palette::kRed);
