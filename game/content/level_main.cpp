@@ -22,6 +22,8 @@
 #include "game/content/round_scoring.h"
 #include "game/content/ui_kit.h"
 #include "game/content/vehicles/vehicle_shop_ui.h"
+#include "game/play/vehicles/vehicle_shop.h"
+#include "game/progression/character_select_manager.h"
 #include "game/content/vehicles/vehicle_templates.h"
 #include "game/dialogues/player_dialogue.h"
 #include "game/play/camera/camera_control.h"
@@ -196,9 +198,11 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
   for (eng::Animator* panelAnim : {b.freeCoins, b.vaneTutorial, b.vaneBuy, b.vaneUpgrade, b.magnetTutorial, b.magnetBuy})
     panelAnim->gameObject().SetSiblingIndex(int(canvas->children().size()) - 1);
   // The shops lie over the HUD too: their shades take the top buttons' presses.
-  BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
+  VehicleSelectManager* vehicles =
+      BuildVehicleShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   PropsSelectManager* props = BuildPropsShop(w, *canvas, preview->DoneAnimator.Get());
-  BuildLevelCharacterShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
+  CharacterSelectManager* characters =
+      BuildLevelCharacterShop(w, *canvas, *launch.panelUIGPL, launch.startAnimator, launch.boosterAnimator);
   coinTarget->counter = hud.coinBox->GetComponent<eng::UIRect>();
   EndPanelUI end = BuildEndPanel(w, *canvas);
   PausePanelUI pause = BuildPausePanel(w, *canvas);
@@ -316,9 +320,14 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
 
   WireButtons(*gui, *pcm, launch, hud, end, pause, offers);
 
-  // The screen-ratio table scales the end panel's box. The shop panels are
-  // left out: grown by the table on a 4:3 screen they would run off it.
-  gui->gameObject().AddComponent<FixMain>()->Finish = end.finishFit;
+  // The screen-ratio table scales the end panel's box and the vehicle and
+  // character shops (their grids take the columns the screen has room for).
+  // The props shop is left out: grown by the table on a 4:3 screen it would
+  // run off it.
+  auto* fit = gui->gameObject().AddComponent<FixMain>();
+  fit->Finish = end.finishFit;
+  fit->Vehicle = vehicles->panelVehicleSelect;
+  fit->Character = characters->panelCharacterSelect;
   return {camObj, canvas, pcm};
 }
 

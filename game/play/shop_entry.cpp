@@ -18,15 +18,26 @@ namespace {
 void PlayClip(const ClipSet* set, size_t i) {
   if (set && i < set->size()) PlayFx((*set)[i]);
 }
+
+bool HasPicture(const eng::Color& c) { return c.a > 0; }
+bool HasPicture(const UIPicture& p) { return !p.empty(); }
+void ShowOn(eng::UIImage& image, const eng::Color& c) { image.color = c; }
+void ShowOn(eng::UIImage& image, const UIPicture& p) { ShowPicture(image, p); }
 }  // namespace
 
-void ShopEntry::Setup(eng::Color sprite, int recordPrice) {
+template <class Picture>
+void ShopEntry<Picture>::Setup(const Picture& sprite, int recordPrice) {
   spAvatar = sprite;
   price = recordPrice;
+  ShowEntry();
+}
+
+template <class Picture>
+void ShopEntry<Picture>::ShowEntry() {
   unlocked = keyName.empty() || world().store().GetInt(stored_keys::UnlockedKey(keyName), 0) != 0;
   if (auto* img = imgAvatar.Get()) {
-    img->SetEnabled(spAvatar.a > 0);
-    img->color = spAvatar;
+    img->SetEnabled(HasPicture(spAvatar));
+    if (HasPicture(spAvatar)) ShowOn(*img, spAvatar);
   }
   eng::UIButton* unlock = btnUnlock.Get();
   if (unlocked) {
@@ -43,9 +54,13 @@ void ShopEntry::Setup(eng::Color sprite, int recordPrice) {
   }
 }
 
-bool ShopEntry::CheckStatus() const { return !unlocked && CoinManager::CheckBuy(price); }
+template <class Picture>
+bool ShopEntry<Picture>::CheckStatus() const {
+  return !unlocked && CoinManager::CheckBuy(price);
+}
 
-void ShopEntry::ClickUnlock() {
+template <class Picture>
+void ShopEntry<Picture>::ClickUnlock() {
   if (!CoinManager::CheckBuy(price)) {
     PlayClip(LockClips(), 0);
     return;
@@ -60,10 +75,13 @@ void ShopEntry::ClickUnlock() {
   Bought();
 }
 
-void UpdateLockBadges(eng::World& world, const std::vector<eng::Ref<eng::Animator>>& badges, int count,
+template class ShopEntry<eng::Color>;
+template class ShopEntry<UIPicture>;
+
+void UpdateLockBadges(const eng::KeyValueStore& store, const std::vector<eng::Ref<eng::Animator>>& badges, int count,
                       const std::function<int(size_t)>& priceOf) {
+  const int wallet = store.GetInt(stored_keys::COIN, 0);
   for (int i = 0; i < count && size_t(i) < badges.size(); ++i) {
-    int wallet = world.store().GetInt(stored_keys::COIN, 0);
     eng::Animator* a = badges[size_t(i)].Get();
     if (!a || !a->gameObject().activeInHierarchy()) continue;
     if (wallet >= priceOf(size_t(i))) {

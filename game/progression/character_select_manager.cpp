@@ -1,5 +1,7 @@
 #include "game/progression/character_select_manager.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -23,17 +25,8 @@ void CharacterLockHints(const eng::KeyValueStore& store, const eng::GameObject* 
                         const std::vector<ITEM_CHARACTER>& records,
                         const std::vector<eng::Ref<eng::Animator>>& locks) {
   if (!content) return;
-  const int coins = store.GetInt(stored_keys::COIN, 0);  // the stored wallet, not the one in memory
-  for (size_t i = 0; i < size_t(content->childCount()) && i < locks.size() && i < records.size(); ++i) {
-    eng::Animator* lock = locks[i].Get();
-    if (!lock || !lock->gameObject().activeInHierarchy()) continue;
-    if (coins >= records[i].price) {
-      lock->Rebind();
-      lock->SetBool("lockon", true);
-    } else {
-      lock->SetBool("lockon", false);
-    }
-  }
+  const int count = std::min(content->childCount(), int(records.size()));
+  UpdateLockBadges(store, locks, count, [&records](size_t i) { return records[i].price; });
 }
 
 std::vector<eng::Ref<itemCharacterScripts>> BuildCharacterItems(eng::GameObject* content,

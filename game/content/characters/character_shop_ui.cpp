@@ -13,27 +13,27 @@
 #include "game/content/localized_ui_kit.h"
 #include "game/content/lock_animator.h"
 #include "game/content/panel_animations.h"
+#include "game/content/screen_fit/screen_ratio_rows.h"
+#include "game/content/shop_grid.h"
 #include "game/content/ui_kit.h"
 #include "game/progression/character_select_manager.h"
 #include "game/progression/character_select_manager_ui.h"
+#include "game/screens/optimise_main.h"
 
 namespace content {
 
 namespace {
 
-constexpr eng::Vec2 kPanelSize{1720, 940};
-constexpr eng::Vec2 kTileSize{252, 250};
-constexpr eng::Vec2 kGridSize{1620, 800};
-constexpr int kColumns = 6;
+// Cells of the scrolling grid; a tile's contents keep a gap inside their cell.
+constexpr eng::Vec2 kCellSize{300, 290};
+constexpr float kGap = 14;
+constexpr eng::Vec2 kTileSize{kCellSize.x - kGap, kCellSize.y - kGap};
+constexpr float kVisibleRows = 2.2f;  // a part of the next row shows there is more
+constexpr float kHeader = 150, kFooter = 40, kSides = 50;
 constexpr eng::Color kBox{0.10f, 0.12f, 0.20f, 0.97f};
 constexpr eng::Color kShade{0, 0, 0, 0.55f};
 // Dim enough to read as locked, light enough to show who is for sale.
 constexpr eng::Color kCover{0.04f, 0.05f, 0.09f, 0.6f};
-
-eng::Vec2 TilePosition(int i) {
-  int col = i % kColumns, row = i / kColumns;
-  return {(float(col) - (kColumns - 1) * 0.5f) * (kTileSize.x + 14), 270 - float(row) * (kTileSize.y + 22)};
-}
 
 struct Grid {
   eng::GameObject* content = nullptr;
@@ -45,9 +45,11 @@ struct Grid {
 void AddTile(eng::World& w, Grid& grid, int i) {
   const CharacterEntry& entry = kCharacters[size_t(i)];
   const std::string n = std::to_string(i);
-  auto* tile = MakeRect(w, grid.content, "ItemCharacter" + n, Anchor::At(0.5f, 0.5f), TilePosition(i), kTileSize);
-  auto* item = tile->AddComponent<itemCharacterScripts>();
+  // The grid places the cell; the tile's contents fill it less the gap.
+  auto* cell = MakeRect(w, grid.content, "ItemCharacter" + n, Anchor::At(0.5f, 0.5f), {0, 0}, kCellSize);
+  auto* item = cell->AddComponent<itemCharacterScripts>();
   item->keyName = std::string(entry.keyName);
+  auto* tile = MakeRect(w, cell, "TileCharacter" + n, Anchor::Stretch(), {0, 0}, {-kGap, -kGap});
   auto* choose = MakeButton(w, tile, "btnCharacter" + n, Anchor::Stretch(), {0, 0}, {0, 0}, "", palette::kPanel);
   auto* avatar = MakeImage(w, &choose->gameObject(), "imgCharacter" + n, Anchor::At(0.5f, 0.6f), {0, 0}, {170, 190},
                            eng::Color::Clear());
@@ -75,12 +77,9 @@ void AddTile(eng::World& w, Grid& grid, int i) {
 
 // The grid in a scroll view that its panel's clips switch on and off.
 Grid BuildGrid(eng::World& w, eng::GameObject& box, PanelClips& clips) {
-  auto* view = MakeRect(w, &box, "CharacterScrollView", Anchor::At(0.5f, 0.5f), {0, -40}, kGridSize);
-  auto* scroll = view->AddComponent<eng::UIScrollView>();
-  scroll->horizontal = false;
+  ShopGrid view = MakeShopGrid(w, &box, "Character", Anchor::At(0.5f, 1), {0, -kHeader}, kCellSize, kVisibleRows);
   Grid grid;
-  grid.content = MakeRect(w, view, "CharacterContent", Anchor::At(0.5f, 0.5f), {0, 0}, kGridSize);
-  scroll->SetContent(grid.content->GetComponent<eng::UIRect>());
+  grid.content = view.content;
   for (int i = 0; i < kCharacterCount; ++i) AddTile(w, grid, i);
   // The clips' events reach the components on the panel's holder.
   clips.showEvents.push_back({clips.showLength, "EnableThisScript", {}});
@@ -88,8 +87,14 @@ Grid BuildGrid(eng::World& w, eng::GameObject& box, PanelClips& clips) {
   return grid;
 }
 
+// The panel fits the grid the screen's shape gives.
+eng::Vec2 PanelSize() {
+  const int columns = OptimiseMain::ColumnsFor(screen_fit::StoredScreenRatio());
+  return {kCellSize.x * float(columns) + 2 * kSides, kHeader + kCellSize.y * kVisibleRows + kFooter};
+}
+
 eng::UIImage* MakeBox(eng::World& w, eng::GameObject* parent, const std::string& name) {
-  auto* box = MakeImage(w, parent, name, Anchor::At(0.5f, 0.5f), {0, 0}, kPanelSize, kBox);
+  auto* box = MakeImage(w, parent, name, Anchor::At(0.5f, 0.5f), {0, 0}, PanelSize(), kBox);
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
   MakeLocalizedLabel(w, &box->gameObject(), name + "Title", Anchor::At(0.5f, 1), {0, -56}, {900, 80},

@@ -9,28 +9,31 @@
 #include "engine/ui/ui.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/panel_animations.h"
+#include "game/content/screen_fit/screen_ratio_rows.h"
+#include "game/content/shop_grid.h"
 #include "game/content/ui_kit.h"
 #include "game/content/vehicles/vehicle_table.h"
 #include "game/play/vehicles/vehicle_shop.h"
+#include "game/screens/optimise_main.h"
 
 namespace content {
 
 namespace {
 
-constexpr eng::Vec2 kPanelSize{1640, 760};
-constexpr eng::Vec2 kTileSize{240, 260};
-constexpr int kColumns = 6;
+// Cells of the scrolling grid; a tile's contents keep a gap inside their cell.
+constexpr eng::Vec2 kCellSize{280, 290};
+constexpr float kGap = 16;
+constexpr eng::Vec2 kTileSize{kCellSize.x - kGap, kCellSize.y - kGap};
+constexpr float kVisibleRows = 2.2f;  // a part of the next row shows there is more
+constexpr float kHeader = 150, kFooter = 40, kSides = 50;
 constexpr eng::Color kCover{0.05f, 0.06f, 0.10f, 0.82f};
 constexpr eng::Color kShade{0, 0, 0, 0.55f};
 
-eng::Vec2 TilePosition(int i) {
-  int col = i % kColumns, row = i / kColumns;
-  return {(float(col) - (kColumns - 1) * 0.5f) * (kTileSize.x + 16), 60 - float(row) * (kTileSize.y + 20)};
-}
-
 eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, const VehicleEntry& v, VehiclesManager& select) {
-  auto* tile = MakeRect(w, list, "ItemVehicle" + std::to_string(i), Anchor::At(0.5f, 0.5f), TilePosition(i), kTileSize);
-  auto* entry = tile->AddComponent<ItemVehicleScript>();
+  // The grid places the cell; the tile's contents fill it less the gap.
+  auto* cell = MakeRect(w, list, "ItemVehicle" + std::to_string(i), Anchor::At(0.5f, 0.5f), {0, 0}, kCellSize);
+  auto* entry = cell->AddComponent<ItemVehicleScript>();
+  auto* tile = MakeRect(w, cell, "TileVehicle" + std::to_string(i), Anchor::Stretch(), {0, 0}, {-kGap, -kGap});
   entry->keyName = std::string(v.keyName);
   auto* choose = MakeButton(w, tile, "btnVehicle" + std::to_string(i), Anchor::Stretch(), {0, 0}, {0, 0}, "",
                             palette::kPanel);
@@ -69,17 +72,21 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
                                        eng::Animator* startAnimator, eng::Animator* boosterAnimator) {
   auto* select = w.CreateObject("VehiclesManager")->AddComponent<VehiclesManager>();
 
+  const int columns = OptimiseMain::ColumnsFor(screen_fit::StoredScreenRatio());
+  const eng::Vec2 panelSize{kCellSize.x * float(columns) + 2 * kSides, kHeader + kCellSize.y * kVisibleRows + kFooter};
   // A shade over the whole level, its top buttons included, takes every
   // press behind the panel and scales with it.
   auto* holder = MakeRect(w, &canvas, "VehicleSelect", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* shade = MakeImage(w, holder, "VehicleSelectShade", Anchor::Stretch(), {0, 0}, {0, 0}, kShade);
-  auto* box = MakeImage(w, &shade->gameObject(), "panelVehicleSelect", Anchor::At(0.5f, 0.5f), {0, -20}, kPanelSize,
+  auto* box = MakeImage(w, &shade->gameObject(), "panelVehicleSelect", Anchor::At(0.5f, 0.5f), {0, -20}, panelSize,
                         eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
   MakeLocalizedLabel(w, &box->gameObject(), "txtVehicleTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 80}, "shop_vehicles",
                      56, palette::kGold);
-  auto* list = MakeRect(w, &box->gameObject(), "VehicleContent", Anchor::At(0.5f, 0.5f), {0, 0}, kPanelSize);
+  ShopGrid grid = MakeShopGrid(w, &box->gameObject(), "Vehicle", Anchor::At(0.5f, 1), {0, -kHeader}, kCellSize,
+                               kVisibleRows);
+  eng::GameObject* list = grid.content;
 
   // The shop reads its entries when it is created: build it switched off.
   auto* shopObj = w.CreateObject("VehicleSelectManager");
@@ -96,8 +103,9 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
   }
 
   // The last tile goes back to the ragdoll on foot.
-  auto* onFoot = MakeButton(w, &box->gameObject(), "btnOnFoot", Anchor::At(0.5f, 0.5f), TilePosition(int(kVehicles.size())),
-                            kTileSize, "ON FOOT", palette::kBlue, 40);
+  auto* onFootCell = MakeRect(w, list, "OnFootCell", Anchor::At(0.5f, 0.5f), {0, 0}, kCellSize);
+  auto* onFoot = MakeButton(w, onFootCell, "btnOnFoot", Anchor::Stretch(), {0, 0}, {-kGap, -kGap}, "ON FOOT",
+                            palette::kBlue, 40);
   auto* close = MakeButton(w, &box->gameObject(), "btnCloseVehicles", Anchor::At(1, 1), {-80, -70}, {110, 110}, "X",
                            palette::kRed, 56);
   shop->anim = AddShowHideAnimator(*holder, shade->gameObject(), "show", "hide", false);

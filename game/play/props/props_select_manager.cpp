@@ -86,7 +86,7 @@ void PropsSelectManager::NowCheckingBack() {
   if (!list) return;
   // The last two entries get no badge update.
   int count = std::min(list->childCount() - 2, int(_Props.size()));
-  UpdateLockBadges(world(), LockAnimator, count, [this](size_t i) { return _Props[i].price; });
+  UpdateLockBadges(world().store(), LockAnimator, count, [this](size_t i) { return _Props[i].price; });
 }
 
 int PropsSelectManager::CheckStatus() const {

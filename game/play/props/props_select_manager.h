@@ -25,7 +25,7 @@ struct ITEM_PROPS {
   int price = 0;
 };
 
-class itemPropsScripts : public ShopEntry {
+class itemPropsScripts : public ShopEntry<eng::Color> {
  public:
   void SetInfo(const ITEM_PROPS& record) { Setup(record.sprite, record.price); }
 

@@ -84,7 +84,7 @@ void VehicleSelectManager::NowCheckingBack() {
   eng::GameObject* list = content.Get();
   if (!list) return;
   int count = std::min(list->childCount(), int(_Vehicle.size()));
-  UpdateLockBadges(world(), LockAnimator, count, [this](size_t i) { return _Vehicle[i].price; });
+  UpdateLockBadges(world().store(), LockAnimator, count, [this](size_t i) { return _Vehicle[i].price; });
 }
 
 int VehicleSelectManager::CheckStatus() const {

@@ -24,7 +24,7 @@ struct ITEM_VEHICLE {
   int price = 0;
 };
 
-class ItemVehicleScript : public ShopEntry {
+class ItemVehicleScript : public ShopEntry<eng::Color> {
  public:
   void SetInfo(const ITEM_VEHICLE& record) { Setup(record.sprite, record.price); }
   /// Back to a ragdoll on foot.
