@@ -1,5 +1,6 @@
 #include "game/content/home_intro.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/explosion_force2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/storage/key_value_store.h"
@@ -30,10 +32,13 @@ namespace {
 // The saw group's place: SawPosition's table puts the wall on the ground.
 constexpr eng::Vec2 kSawGroup{0, 18.8f};
 constexpr float kWallHeight = 3;
-constexpr float kGroundBelowView = 8;  // the camera looks this far above the ground
-constexpr eng::Vec2 kGroundSize{80, 6};
-// Where the intro vehicles start, above the ground: off screen, left of the wall.
-constexpr eng::Vec2 kIntroVehicleStart{-26, 1.25f};
+constexpr float kSawRadius = 1.2f;
+constexpr float kGroundShown = 2;   // ground below the ground's top at the view's bottom
+constexpr float kSawMargin = 0.5f;  // room around the saw inside the view
+constexpr float kMinViewSize = 10;
+constexpr eng::Vec2 kGroundSize{100, 6};
+// The intro vehicles start this far left of the view, above the ground.
+constexpr eng::Vec2 kIntroVehicleStart{-4, 1.25f};
 constexpr float kExplosionRadius = 6, kExplosionForce = 4000;
 
 const eng::Color kGround{0.30f, 0.42f, 0.28f, 1};
@@ -72,12 +77,29 @@ void BuildExplosion(eng::GameObject& root) {
 
 void RegisterIntroTemplates(eng::World& world) { world.RegisterTemplate(kIntroExplosionTemplate, BuildExplosion); }
 
+IntroView IntroViewFor(float aspect) {
+  const SawPosition::Placement at = SawPosition::ForAspect(aspect);
+  const float wide = aspect > 0 ? aspect : 16.0f / 9;
+  IntroView v;
+  v.groundTop = kSawGroup.y + at.wall.y - kWallHeight / 2;
+  const float bottom = v.groundTop - kGroundShown;
+  const float sawTop = kSawGroup.y + at.saw.y + kSawRadius + kSawMargin;
+  const float sawLeft = kSawGroup.x + at.saw.x - kSawRadius - kSawMargin;
+  // Tall enough for the saw above the ground, wide enough for it left of the
+  // centre; never closer than the level's own view.
+  v.orthographicSize = std::max({kMinViewSize, (sawTop - bottom) / 2, -sawLeft / wide});
+  v.center = {0, bottom + v.orthographicSize};
+  v.vehicleStartX = -v.orthographicSize * wide + kIntroVehicleStart.x;
+  return v;
+}
+
 void BuildHomeIntro(eng::World& w, eng::GameObject& camera, PanelAnimator& startPanel, SlowMotionHome& slow) {
   if (!w.HasTemplate(kIntroExplosionTemplate)) RegisterIntroTemplates(w);
-  // The wall's place depends on the screen's shape: the ground and the view follow it.
-  const float aspect = w.HasStore() ? w.store().GetFloat(stored_keys::scrensize, 0) : 0;
-  const float groundTop = kSawGroup.y + SawPosition::ForAspect(aspect).wall.y - kWallHeight / 2;
-  camera.localPosition = {0, groundTop + kGroundBelowView};
+  // The wall and the saw move with the screen's shape: the ground and the view follow them.
+  const IntroView view = IntroViewFor(w.HasStore() ? w.store().GetFloat(stored_keys::scrensize, 0) : 0);
+  const float groundTop = view.groundTop;
+  camera.localPosition = view.center;
+  if (auto* cam = camera.GetComponent<eng::Camera>()) cam->orthographicSize = view.orthographicSize;
   auto* ground = w.CreateObject("IntroGround");
   ground->layer = kLayerGround;
   ground->localPosition = {0, groundTop - kGroundSize.y / 2};
@@ -109,7 +131,7 @@ void BuildHomeIntro(eng::World& w, eng::GameObject& camera, PanelAnimator& start
   RegisterVehicleTemplates(w);
   auto* intro = w.CreateObject("Intro")->AddComponent<Intro>();
   for (int i = 0; i < Intro::kVehicleCount; ++i) {
-    eng::GameObject* vehicle = w.Instantiate(IntroVehicleTemplateName(i), kIntroVehicleStart + eng::Vec2{0, groundTop});
+    eng::GameObject* vehicle = w.Instantiate(IntroVehicleTemplateName(i), eng::Vec2{view.vehicleStartX, groundTop + kIntroVehicleStart.y});
     if (vehicle) vehicle->SetActive(false);
     intro->VehicleObj.emplace_back(vehicle);
     intro->vehiclesMovement.emplace_back(vehicle ? vehicle->GetComponentInChildren<VehiclesMovement>(true) : nullptr);

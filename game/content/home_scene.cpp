@@ -34,6 +34,7 @@
 #include "game/screens/loadingidle.h"
 #include "game/screens/mo_zaebit_salvarile.h"
 #include "game/screens/object_color.h"
+#include "game/screens/optimise_picker.h"
 #include "game/screens/column_clearance.h"
 #include "game/screens/panel_animator.h"
 #include "game/screens/panel_select_anim.h"
@@ -273,15 +274,25 @@ void BuildColorPanel(eng::World& w, eng::GameObject* canvas, StartManager& start
   clips.onTrigger = "On";
   clips.offTrigger = "Off";
   clips.shownStateName = "ColorPickerOn";
-  Panel p = MakePanel(w, canvas, "ColorPanel", {1100, 700}, std::move(clips));
+  // The box and the chart run the canvas's height; the chart fills the area
+  // between the title and the buttons, less an inset on narrow screens.
+  constexpr float kEdge = 60, kTitle = 140, kButtons = 180;
+  Panel p = MakePanel(w, canvas, "ColorPanel", {1100, -2 * kEdge}, std::move(clips));
+  auto* boxRect = p.box->GetComponent<eng::UIRect>();
+  boxRect->anchorMin = {0.5f, 0};
+  boxRect->anchorMax = {0.5f, 1};
   MakeLocalizedLabel(w, p.box, "txtColorTitle", Anchor::At(0.5f, 1), {0, -60}, {900, 80}, "color_title", 56,
                      palette::kGold)->gameObject().AddComponent<SetColorTx>();
-  auto* chart = MakeRect(w, p.box, "ColorChart", Anchor::At(0.5f, 0.5f), {-120, 20}, {600, 300});
+  auto* area = MakeRect(w, p.box, "ColorChartArea", Anchor{{0.5f, 0}, {0.5f, 1}}, {-120, (kButtons - kTitle) / 2},
+                        {600, -(kTitle + kButtons)});
+  auto* chart = MakeRect(w, area, "ColorChart", Anchor::Stretch(), {0, 0}, {0, 0});
+  chart->AddComponent<OptimisePicker>();
   auto* marker = MakeImage(w, chart, "ColorMarker", Anchor::At(0.5f, 0.5f), {0, 0}, {26, 26}, eng::Color(1, 1, 1, 0.9f));
   marker->shape = eng::ImageShape::Circle;
   marker->outlineWidth = 3;
   marker->raycastTarget = false;
-  auto* view = MakeImage(w, p.box, "ColorView", Anchor::At(0.5f, 0.5f), {330, 20}, {200, 200}, eng::Color::White());
+  auto* view = MakeImage(w, p.box, "ColorView", Anchor::At(0.5f, 0.5f), {330, (kButtons - kTitle) / 2}, {200, 200},
+                         eng::Color::White());
   view->shape = eng::ImageShape::RoundedRectangle;
   view->outlineWidth = 3;
   view->raycastTarget = false;

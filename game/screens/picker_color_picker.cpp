@@ -76,7 +76,11 @@ void ColorPickerIndicator::OnUpdate() {
   auto* rect = texture.Get();
   auto* p = picker.Get();
   if (!rect || !p) return;
-  const auto local = rect->ScreenPointToLocal(world().input.pointerPosition());
+  // A touch, not a mouse passing over: moving to the apply button across the
+  // chart must not change the colour.
+  const eng::Input& input = world().input;
+  if (!input.pointerHeld() && !input.pointerUpThisFrame()) return;
+  const auto local = rect->ScreenPointToLocal(input.pointerPosition());
   if (!local) return;
   const eng::Rect r = rect->rect();
   const eng::Vec2 point = *local - r.min;  // lower-left origin

@@ -1,5 +1,7 @@
 // The theme colour pickers: the immediate-mode picker's geometry and touches,
 // the panel picker, and the tinted labels.
+#include <tuple>
+
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/content/color_textures.h"
@@ -107,13 +109,46 @@ TEST_F(ThemePicker, ThePanelPickerStoresThePixelUnderItsMarker) {
   panel->SetColor({10, 20});
   const eng::Rgba8 expected = panel->colorTexture.At(10, panel->colorTexture.height - 1 - 20);
   EXPECT_EQ(panel->selectedColor, expected);
-  panel->SetColor({600, 300});  // the far edge stays inside the texture
+  panel->SetColor({600, float(panel->colorTexture.height)});  // the far edge stays inside the texture
   const eng::Rgba8 corner = panel->selectedColor;
   EXPECT_EQ(corner, panel->colorTexture.At(599, 0));
   Tap("btnApplyColor");
   Frames(1);
   EXPECT_EQ(Stored(), (std::array<int, 3>{corner.r, corner.g, corner.b}));
   EXPECT_TRUE(InScene("Home"));
+}
+
+// The chart fills the area between the title and the buttons (less 100 at the
+// top and bottom below 3:2), and its marker follows a touch, not a pointer
+// passing over it on the way to the apply button.
+TEST_F(ThemePicker, ThePanelChartFitsTheScreenAndFollowsOnlyATouch) {
+  for (auto [width, ratio, inset] : {std::tuple{1920, 1.78f, 0.0f}, std::tuple{1440, 1.33f, 100.0f}}) {
+    SCOPED_TRACE(ratio);
+    world->SetScreenSize(width, 1080);
+    store().SetFloat("scrensize", ratio);
+    world->LoadSceneNow("Home");
+    ASSERT_TRUE(Until([this] { return ColorPicker::isshow == 1 && Button("btnColor"); }, 5));
+    RealSeconds(0.3);
+    Tap("btnColor");
+    RealSeconds(0.3);
+    auto* chart = Object("ColorChart")->GetComponent<eng::UIRect>();
+    const eng::Vec2 area = Object("ColorChartArea")->GetComponent<eng::UIRect>()->size();
+    EXPECT_FLOAT_EQ(chart->size().x, area.x);
+    EXPECT_FLOAT_EQ(chart->size().y, area.y - 2 * inset);
+    auto* panel = world->FindObjectOfType<Picker::ColorPicker>();
+    EXPECT_EQ(panel->colorTexture.height, int(chart->size().y));
+
+    const eng::Rect r = chart->screenRect();
+    const eng::Vec2 at{r.min.x + 0.3f * r.Width(), r.min.y + 0.8f * r.Height()};
+    const eng::Rgba8 before = panel->selectedColor;
+    Pointer(eng::InputEvent::Kind::PointerMove, at.x, at.y);
+    EXPECT_EQ(panel->selectedColor, before);
+    Pointer(eng::InputEvent::Kind::PointerDown, at.x, at.y);
+    const eng::Vec2 local = *chart->ScreenPointToLocal(at) - chart->rect().min;
+    EXPECT_EQ(panel->selectedColor, panel->colorTexture.At(int(local.x), panel->colorTexture.height - 1 - int(local.y)));
+    EXPECT_NE(panel->selectedColor, before);
+    Pointer(eng::InputEvent::Kind::PointerUp, at.x, at.y);
+  }
 }
 
 }  // namespace

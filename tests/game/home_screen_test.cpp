@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/box_collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/platform/platform_services.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/content/home_intro.h"
@@ -15,6 +16,7 @@
 #include "game/screens/check_app_update.h"
 #include "game/screens/column_clearance.h"
 #include "game/screens/check_intro.h"
+#include "game/screens/intro.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/scroll_view_map.h"
 #include "game/screens/start_manager.h"
@@ -325,6 +327,41 @@ TEST_F(HomeScreen, EveryMapScrollsIntoTheViewOnEveryScreenShape) {
       for (int i = 0; i < maps; ++i) seen[size_t(i)] = seen[size_t(i)] || inView(i);
     }
     for (int i = 0; i < maps; ++i) EXPECT_TRUE(seen[size_t(i)]) << "map " << i;
+  }
+}
+
+// The screen-shape table raises the saw further above the wall the wider the
+// screen; the intro's camera keeps the ground at the bottom and the whole saw
+// in view, and the vehicles start out of it.
+TEST_F(HomeScreen, TheIntroShowsTheWholeSawAndTheGroundOnEveryScreenShape) {
+  for (float ratio : {1.33f, 1.5f, 1.78f, 2.0f, 2.08f, 2.11f, 2.22f}) {
+    SCOPED_TRACE(ratio);
+    const int width = int(std::lround(ratio * 1080));
+    world->SetScreenSize(width, 1080);
+    store().SetFloat("scrensize", ratio);
+    world->LoadSceneNow("Home");
+    Frames(1);
+    eng::Camera* camera = world->FindObjectOfType<eng::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const eng::Vec2 c = camera->gameObject().position();
+    const float h = camera->orthographicSize, w = h * float(width) / 1080;
+    const eng::Vec2 saw = Object("Saw")->position();
+    const float r = 1.2f;
+    EXPECT_GE(saw.y + r, c.y - h);
+    EXPECT_LE(saw.y + r, c.y + h) << "the saw's top is cut";
+    EXPECT_GE(saw.x - r, c.x - w) << "the saw's left is cut";
+    const eng::Vec2 ground = Object("IntroGround")->position();
+    EXPECT_GT(ground.y + 3, c.y - h);  // the ground's top shows at the bottom
+    EXPECT_LT(ground.y + 3, c.y - h + 0.2f * 2 * h);
+    EXPECT_GT(Object("IntroWall")->position().x, c.x - w);
+    for (auto* intro : world->FindObjectsOfType<Intro>(true)) {
+      for (auto& v : intro->VehicleObj) {
+        eng::GameObject* o = v.Get();
+        if (o && !o->activeSelf()) {
+          EXPECT_LT(o->position().x, c.x - w);
+        }
+      }
+    }
   }
 }
 
