@@ -58,7 +58,7 @@ void DrawList::StrokeCircle(Vec2 center, float radius, float width, Color color)
 }
 
 void DrawList::Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color color, TextAlign align,
-                    TextVAlign valign, float maxWidth) {
+                    TextVAlign valign, float maxWidth, std::string_view fitText) {
   if (utf8.empty() || pixelSize <= 0) return;
   DrawCommand& c = commands_.emplace_back();
   c.kind = DrawCommand::Kind::Text;
@@ -69,6 +69,7 @@ void DrawList::Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color c
   c.align = align;
   c.valign = valign;
   c.maxWidth = maxWidth > 0 && std::isfinite(maxWidth) ? maxWidth : 0;
+  if (c.maxWidth > 0) c.fitText.assign(fitText);
 }
 
 }  // namespace eng

@@ -29,6 +29,9 @@ struct DrawCommand {
   TextVAlign valign = TextVAlign::Top;
   /// Text wider than this (pixels) is drawn smaller so it fits; 0: no limit.
   float maxWidth = 0;
+  /// When set, the size that fits is worked out for this text instead (the
+  /// whole line of which `text` is the part shown so far).
+  std::string fitText;
 };
 
 class DrawList {
@@ -51,7 +54,8 @@ class DrawList {
   /// Text anchored at `anchor`: `align` says which side of the text the anchor
   /// is on horizontally, `valign` vertically.
   void Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color color,
-            TextAlign align = TextAlign::Left, TextVAlign valign = TextVAlign::Top, float maxWidth = 0);
+            TextAlign align = TextAlign::Left, TextVAlign valign = TextVAlign::Top, float maxWidth = 0,
+            std::string_view fitText = {});
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
 

@@ -118,16 +118,16 @@ void SoftwareRenderer::DrawCircle(const DrawCommand& c, Image& target) {
 }
 
 const TextLayout& SoftwareRenderer::FittedLayout(const DrawCommand& c) {
-  const TextLayout* layout = &text_->Layout(c.text, c.fontSize);
-  if (!(c.maxWidth > 0) || layout->width <= c.maxWidth) return *layout;
-  // Scale to the width, then step down whole pixels while rounding or
-  // shaping still leaves it too wide.
-  float size = std::floor(c.fontSize * c.maxWidth / layout->width);
-  for (int tries = 0; tries < 8 && size >= 1; ++tries, size -= 1) {
-    layout = &text_->Layout(c.text, size);
-    if (layout->width <= c.maxWidth) break;
+  if (!(c.maxWidth > 0)) return text_->Layout(c.text, c.fontSize);
+  const std::string& measured = c.fitText.empty() ? c.text : c.fitText;
+  float size = c.fontSize;
+  if (const float width = text_->Layout(measured, size).width; width > c.maxWidth) {
+    // Scale to the width, then step down whole pixels while rounding or
+    // shaping still leaves it too wide.
+    size = std::floor(size * c.maxWidth / width);
+    for (int tries = 0; tries < 8 && size > 1 && text_->Layout(measured, size).width > c.maxWidth; ++tries) size -= 1;
   }
-  return *layout;
+  return text_->Layout(c.text, size);
 }
 
 void SoftwareRenderer::DrawText(const DrawCommand& c, Image& target) {

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_text.h"
 
+#include <algorithm>
+
 #include "engine/text/rich_text.h"
 #include "engine/ui/ui_walk.h"
 
@@ -20,16 +22,17 @@ void UIText::DrawUI(DrawList& list, const UIWalkState& state) const {
   if (state.clip && !state.clip->Contains(state.screenRect.Center())) return;
   Color c = DrawnColor(state);
   if (c.a <= 0) return;
+  // A label wider than its rectangle is drawn smaller (a longer translation);
+  // one shown in part is sized for its whole text, so it keeps its size while
+  // it types.
+  const float width = std::max(0.0f, state.screenRect.max.x - state.screenRect.min.x);
+  const float size = fontSize * state.pixelsPerUnit;
   if (maxVisibleCharacters >= 0) {
     const std::string shown = RichTextPrefix(text, size_t(maxVisibleCharacters));
-    list.Text(shown, AnchorIn(state.screenRect), fontSize * state.pixelsPerUnit, c, alignment, verticalAlignment);
+    list.Text(shown, AnchorIn(state.screenRect), size, c, alignment, verticalAlignment, width, text);
     return;
   }
-  // A whole label wider than its rectangle is drawn smaller (a longer
-  // translation); one shown in part keeps its size while it types.
-  const float width = state.screenRect.max.x - state.screenRect.min.x;
-  list.Text(text, AnchorIn(state.screenRect), fontSize * state.pixelsPerUnit, c, alignment, verticalAlignment,
-            width > 0 ? width : 0);
+  list.Text(text, AnchorIn(state.screenRect), size, c, alignment, verticalAlignment, width);
 }
 
 }  // namespace eng

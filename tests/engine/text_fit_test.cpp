@@ -30,10 +30,11 @@ Ink InkColumns(const Image& image) {
   return ink;
 }
 
-Ink Render(TextEngine& engine, const std::string& text, float maxWidth) {
+Ink Render(TextEngine& engine, const std::string& text, float maxWidth, const std::string& fitText = {},
+           TextAlign align = TextAlign::Center) {
   DrawList list(600, 80);
   list.clearColor = Color(0, 0, 0, 1);
-  list.Text(text, {300, 40}, 40, Color::White(), TextAlign::Center, TextVAlign::Middle, maxWidth);
+  list.Text(text, {300, 40}, 40, Color::White(), align, TextVAlign::Middle, maxWidth, fitText);
   SoftwareRenderer renderer(&engine);
   Image image;
   renderer.Render(list, image);
@@ -54,6 +55,15 @@ TEST(TextFit, LongLabelsShrinkIntoTheirWidthAndShortOnesKeepTheirSize) {
     EXPECT_GE(fitted.left, 300 - kBox / 2 - 1) << label << " stays centred on its anchor";
     EXPECT_LE(fitted.right, 300 + kBox / 2 + 1) << label;
   }
+  // A line typing out is drawn at the size its whole text fits: its first
+  // half takes as much room as in the finished line.
+  const Ink whole = Render(engine, "ТАБЛИЦА ЛИДЕРОВ", kBox, {}, TextAlign::Left);
+  const Ink typed = Render(engine, "ТАБЛИЦА", kBox, "ТАБЛИЦА ЛИДЕРОВ", TextAlign::Left);
+  const Ink alone = Render(engine, "ТАБЛИЦА", 0, {}, TextAlign::Left);
+  EXPECT_LT(typed.Width(), alone.Width());
+  EXPECT_LT(typed.Width(), whole.Width());
+  EXPECT_EQ(typed.left, whole.left);
+
   const Ink plain = Render(engine, "PLAY", 0);
   const Ink limited = Render(engine, "PLAY", kBox);
   EXPECT_EQ(limited.left, plain.left);

@@ -135,8 +135,9 @@ TEST_F(UIDrawTest, TextSitsByItsAlignmentAndScalesWithTheCanvas) {
   EXPECT_EQ(c.valign, eng::TextVAlign::Bottom);
   EXPECT_FLOAT_EQ(c.maxWidth, 100);  // the rectangle's width on screen bounds the drawn text
 
-  text->maxVisibleCharacters = 1;  // a label typing out keeps its size
-  EXPECT_FLOAT_EQ(Draw().at(0).maxWidth, 0);
+  text->maxVisibleCharacters = 1;  // a label typing out is sized for its whole text
+  EXPECT_FLOAT_EQ(Draw().at(0).maxWidth, 100);
+  EXPECT_EQ(Draw().at(0).fitText, text->text);
 }
 
 TEST_F(UIDrawTest, ScrollViewClipsItsContent) {
