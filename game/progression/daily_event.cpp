@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "game/content/reward_tuning.h"
+#include "game/progression/reward_popup.h"
 #include "game/progression/reward_ui_controller.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/screen_sounds.h"
@@ -109,22 +110,24 @@ void DailyEvent::OnFailedToShow() {
 void DailyEvent::FreeAdsCallBack() {
   isClickVideoAds = false;
   isFreeAd = 0;
-  int draw = world().random.gameplay.RangeIntInclusive(minRewardCoinValue, maxRewardCoinValue);
-  ShowRewardUI(draw / 5 * 5);
+  ShowRewardUI(GetRandomRewardCoins() / 5 * 5);
   CheckVideoAds1();
   if (auto* t = coinTxt2.Get()) t->text = eng::FormatN0(int64_t(CoinManager::coin));
 }
 
 void DailyEvent::ShowRewardUI(int reward) {
-  if (auto* bg = rewardUIBG.Get()) bg->SetActive(true);
-  auto* ui = rewardUI.Get();
-  if (!ui) return;
-  ui->SetActive(true);
-  if (auto* popup = ui->GetComponent<RewardUIController>()) popup->Reward(reward);
+  ShowRewardPopup(rewardUI.Get(), rewardUIBG.Get(), reward);
+  if (!rewardClosedId_)
+    rewardClosedId_ = RewardUIController::RewardUIClosed.Subscribe([this] { OnRewardUIClosed(); }, this);
 }
 
-void DailyEvent::HideRewardUI() {
-  if (auto* bg = rewardUIBG.Get()) bg->SetActive(false);
-  if (auto* ui = rewardUI.Get())
-    if (auto* popup = ui->GetComponent<RewardUIController>()) popup->Close();
+void DailyEvent::OnRewardUIClosed() {
+  RewardUIController::RewardUIClosed.Unsubscribe(rewardClosedId_);
+  rewardClosedId_ = 0;
+}
+
+void DailyEvent::HideRewardUI() { HideRewardPopup(rewardUI.Get(), rewardUIBG.Get()); }
+
+int DailyEvent::GetRandomRewardCoins() {
+  return world().random.gameplay.RangeIntInclusive(minRewardCoinValue, maxRewardCoinValue);
 }

@@ -49,8 +49,13 @@ class DailyEvent : public eng::Component {
   void FreeAdsCallBack();
   void ShowRewardUI(int reward);
   void HideRewardUI();
+  /// The pop-up closed: stops listening to it.
+  void OnRewardUIClosed();
+  /// A draw from the reward range, not rounded.
+  int GetRandomRewardCoins();
 
  private:
+  int rewardClosedId_ = 0;
   eng::Sequence CheckVideoAds();
   void SetBools(bool active);
   /// The ad did not show: its ad goes back to the counter, nothing is pending.

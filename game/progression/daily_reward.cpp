@@ -8,6 +8,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui.h"
 #include "game/content/reward_tuning.h"
+#include "game/progression/reward_popup.h"
 #include "game/progression/reward_ui_controller.h"
 #include "game/progression/time_manager.h"
 #include "game/progression/web_answers.h"
@@ -128,20 +129,23 @@ void DailyReward::rewardClicked() {
     a->SetBool("deactivate", true);
     a->SetBool("activate", false);
   }
-  int draw = world().random.gameplay.RangeIntInclusive(minRewardCoinValue, maxRewardCoinValue);
-  ShowRewardUI(draw / 5 * 5);
+  ShowRewardUI(GetRandomRewardCoins() / 5 * 5);
 }
 
 void DailyReward::ShowRewardUI(int reward) {
-  if (auto* bg = rewardUIBG.Get()) bg->SetActive(true);
-  auto* ui = rewardUI.Get();
-  if (!ui) return;
-  ui->SetActive(true);
-  if (auto* popup = ui->GetComponent<RewardUIController>()) popup->Reward(reward);
+  ShowRewardPopup(rewardUI.Get(), rewardUIBG.Get(), reward);
+  if (!rewardClosedId_)
+    rewardClosedId_ = RewardUIController::RewardUIClosed.Subscribe([this] { OnRewardUIClosed(); }, this);
 }
 
-void DailyReward::HideRewardUI() {
-  if (auto* bg = rewardUIBG.Get()) bg->SetActive(false);
-  if (auto* ui = rewardUI.Get())
-    if (auto* popup = ui->GetComponent<RewardUIController>()) popup->Close();
+void DailyReward::OnRewardUIClosed() {
+  RewardUIController::RewardUIClosed.Unsubscribe(rewardClosedId_);
+  rewardClosedId_ = 0;
+  if (auto* button = dailyRewardBtn.Get()) button->SetActive(true);
+}
+
+void DailyReward::HideRewardUI() { HideRewardPopup(rewardUI.Get(), rewardUIBG.Get()); }
+
+int DailyReward::GetRandomRewardCoins() {
+  return world().random.gameplay.RangeIntInclusive(minRewardCoinValue, maxRewardCoinValue);
 }

@@ -44,11 +44,16 @@ class DailyReward : public eng::Component {
   void disableButton();
   void ShowRewardUI(int reward);
   void HideRewardUI();
+  /// The pop-up closed: stops listening to it.
+  void OnRewardUIClosed();
+  /// A draw from the reward range, not rounded.
+  int GetRandomRewardCoins();
 
   bool claimable() const { return claimable_; }
   bool checking() const { return checking_; }
 
  private:
+  int rewardClosedId_ = 0;
   eng::Sequence CheckTime();
   void updateTime(bool fetched);
   void _configTimerSettings(int nowSecondsOfDay);

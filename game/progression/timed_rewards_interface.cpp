@@ -5,6 +5,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui.h"
 #include "game/content/reward_tuning.h"
+#include "game/progression/reward_popup.h"
 #include "game/progression/reward_ui_controller.h"
 #include "game/progression/timed_rewards.h"
 #include "game/screens/screen_sounds.h"
@@ -70,9 +71,9 @@ void TimedRewardsInterface::Claim() {
   TimedRewards* t = timedRewards.Get();
   if (!t || !t->claimPending()) return;
   PlayClick(0);
-  int reward = world().random.gameplay.RangeIntInclusive(minRewardCoinValue, maxRewardCoinValue) / 5 * 5;
+  int reward = GetRandomRewardCoins() / 5 * 5;
   // The claim goes in first, so the pop-up's payment flushes both together.
-  t->claim(0);
+  ClaimReward(0);
   eng::KeyValueStore& store = world().store();
   store.SetInt(stored_keys::MisteryBox, store.GetInt(stored_keys::MisteryBox, 0) + 1);
   ShowRewardUI(reward);
@@ -81,16 +82,25 @@ void TimedRewardsInterface::Claim() {
   store.Save();
 }
 
-void TimedRewardsInterface::ShowRewardUI(int reward) {
-  if (auto* bg = rewardUIBG.Get()) bg->SetActive(true);
-  auto* ui = rewardUI.Get();
-  if (!ui) return;
-  ui->SetActive(true);
-  if (auto* popup = ui->GetComponent<RewardUIController>()) popup->Reward(reward);
+void TimedRewardsInterface::ClaimReward(int index) {
+  if (TimedRewards* t = timedRewards.Get()) t->claim(index);
 }
 
-void TimedRewardsInterface::HideRewardUI() {
-  if (auto* bg = rewardUIBG.Get()) bg->SetActive(false);
-  if (auto* ui = rewardUI.Get())
-    if (auto* popup = ui->GetComponent<RewardUIController>()) popup->Close();
+void TimedRewardsInterface::OnClickReward(int index) { ClaimReward(index); }
+
+void TimedRewardsInterface::ShowRewardUI(int reward) {
+  ShowRewardPopup(rewardUI.Get(), rewardUIBG.Get(), reward);
+  if (!rewardClosedId_)
+    rewardClosedId_ = RewardUIController::RewardUIClosed.Subscribe([this] { OnRewardUIClosed(); }, this);
+}
+
+void TimedRewardsInterface::OnRewardUIClosed() {
+  RewardUIController::RewardUIClosed.Unsubscribe(rewardClosedId_);
+  rewardClosedId_ = 0;
+}
+
+void TimedRewardsInterface::HideRewardUI() { HideRewardPopup(rewardUI.Get(), rewardUIBG.Get()); }
+
+int TimedRewardsInterface::GetRandomRewardCoins() {
+  return world().random.gameplay.RangeIntInclusive(minRewardCoinValue, maxRewardCoinValue);
 }

@@ -32,12 +32,21 @@ class TimedRewardsInterface : public eng::Component {
   void UpdateTextInfo();
   /// The press: pays, claims and saves.
   void Claim();
+  /// The timer's claim: the wait starts again from now.
+  void ClaimReward(int index);
+  /// A button action for ClaimReward.
+  void OnClickReward(int index);
   void ShowRewardUI(int reward);
   void HideRewardUI();
+  /// The pop-up closed: stops listening to it.
+  void OnRewardUIClosed();
+  /// A draw from the reward range, not rounded.
+  int GetRandomRewardCoins();
 
   TimedRewards* timer() const { return timedRewards.Get(); }
 
  private:
+  int rewardClosedId_ = 0;
   eng::Sequence TickTime();
   eng::Ref<TimedRewards> timedRewards;
   int initialisedId_ = 0, canClaimId_ = 0;

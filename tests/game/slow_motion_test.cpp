@@ -3,7 +3,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/anim/animator.h"
+#include "game/play/camera/slow_motion_intro.h"
 #include "game/play/camera/slow_motion_manager.h"
+#include "game/screens/panel_animator.h"
 #include "game/state/bad_logic.h"
 #include "game/state/settings_prefs.h"
 
@@ -63,6 +66,44 @@ TEST_F(SlowMotion, SettingOffCountsButKeepsTheSpeed) {
 }
 
 TEST_F(SlowMotion, PauseLeavesTheTimeScaleAlone) {
+  BadLogic::pause = true;
+  world.time.timeScale = 0;
+  world.Frame(1 / 64.0f);
+  EXPECT_FLOAT_EQ(world.time.timeScale, 0);
+  BadLogic::pause = false;
+}
+
+// The intro panel's freeze: one call locks the scene at 0.001 with the
+// physics step shrunk alongside, not tied to the frame time.
+TEST(SlowMotionIntroPanel, StartSlowFreezesOnceAndShowsThePanel) {
+  BadLogic::pause = false;
+  eng::World world;
+  eng::GameObject* panelObject = world.CreateObject("IntroPanel");
+  eng::AnimatorController c;
+  c.AddState("Idle", 0);
+  c.AddState("Show", 0.5f);
+  c.AddTransition("Idle", "Show").OnTrigger("show");
+  auto* animator = panelObject->AddComponent<eng::Animator>(c);
+  auto* panel = panelObject->AddComponent<PanelAnimator>();
+  panel->anim = animator;
+  auto* intro = world.CreateObject("SlowMotionIntro")->AddComponent<SlowMotionIntro>();
+  intro->anim = panel;
+  world.time.timeScale = 0.3f;
+  world.Frame(1 / 64.0f);
+  EXPECT_EQ(SlowMotionIntro::Instance.Get(), intro);
+  EXPECT_FLOAT_EQ(world.time.timeScale, 1);
+  EXPECT_FLOAT_EQ(world.time.fixedDeltaTime, 0.02f);
+
+  intro->startSlow();
+  EXPECT_TRUE(animator->IsTriggerSet("show"));
+  world.Frame(1 / 64.0f);
+  EXPECT_FLOAT_EQ(world.time.timeScale, 0.001f);
+  EXPECT_FLOAT_EQ(world.time.fixedDeltaTime, 0.02f * 0.001f);
+
+  animator->ResetTrigger("show");
+  intro->startSlow();
+  EXPECT_FALSE(animator->IsTriggerSet("show"));
+
   BadLogic::pause = true;
   world.time.timeScale = 0;
   world.Frame(1 / 64.0f);
