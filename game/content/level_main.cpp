@@ -320,14 +320,13 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
 
   WireButtons(*gui, *pcm, launch, hud, end, pause, offers);
 
-  // The screen-ratio table scales the end panel's box and the vehicle and
-  // character shops (their grids take the columns the screen has room for).
-  // The props shop is left out: grown by the table on a 4:3 screen it would
-  // run off it.
+  // The screen-ratio table scales the end panel's box and the three shops
+  // (the vehicle and character grids take the columns the screen has room for).
   auto* fit = gui->gameObject().AddComponent<FixMain>();
   fit->Finish = end.finishFit;
   fit->Vehicle = vehicles->panelVehicleSelect;
   fit->Character = characters->panelCharacterSelect;
+  fit->Props = props->panelPropsSelect;
   return {camObj, canvas, pcm};
 }
 

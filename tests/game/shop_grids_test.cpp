@@ -1,7 +1,7 @@
-// The level's vehicle and character shops on screens of several shapes: the
-// screen-ratio table grows or shrinks the panels, their grids take three or
-// four columns, and each panel stays on the screen with its last tile
-// reachable by scrolling.
+// The level's shops on screens of several shapes: the screen-ratio table
+// grows or shrinks the panels and each stays on the screen; the vehicle and
+// character grids take three or four columns with the last tile reachable by
+// scrolling.
 #include <string>
 
 #include "engine/ui/ui_grid_layout.h"
@@ -63,6 +63,12 @@ TEST_F(ShopGrids, EachShopFitsTheScreenAndScrollsToItsLastTile) {
       Tap(shop.close);
       RealSeconds(0.5);
     }
+    // The props shop opens from a prop spot in the preview; its panel alone.
+    Object("PropsSelect")->GetComponent<eng::Animator>()->SetTrigger("PropShow");
+    RealSeconds(0.5);
+    eng::GameObject* props = Object("panelPropsSelect");
+    EXPECT_FLOAT_EQ(props->localScale.x, c.scale);
+    EXPECT_TRUE(Inside(ScreenRectOf(props), screen));
   }
 }
 

@@ -27,8 +27,9 @@ namespace content {
 namespace {
 
 constexpr int kCopiesPerProp = 3;
-constexpr eng::Vec2 kPanelSize{1640, 820};
-constexpr eng::Vec2 kViewSize{1560, 600};
+// Narrow enough to stay on a 4:3 screen when the screen-ratio table grows it.
+constexpr eng::Vec2 kPanelSize{1400, 820};
+constexpr eng::Vec2 kViewSize{1320, 600};
 constexpr eng::Vec2 kTileSize{240, 270};
 constexpr float kTileGap = 16;
 constexpr int kRows = 2;
