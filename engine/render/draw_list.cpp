@@ -12,6 +12,21 @@ void DrawList::FillPolygon(std::span<const Vec2> points, Color color) {
   c.points.assign(points.begin(), points.end());
 }
 
+void DrawList::FillTriangles(std::span<const Vec2> corners, Color color) {
+  if (corners.size() < 3) return;
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = DrawCommand::Kind::Polygon;
+  c.color = color;
+  c.cornersPerPiece = 3;
+  c.points.reserve(corners.size() - corners.size() % 3);
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    const Vec2 a = corners[i], b = corners[i + 1], d = corners[i + 2];
+    // One winding for all: a shared edge then cancels out of the coverage.
+    const bool clockwise = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x) < 0;
+    c.points.insert(c.points.end(), {a, clockwise ? d : b, clockwise ? b : d});
+  }
+}
+
 void DrawList::FillRect(Vec2 min, Vec2 max, Color color) {
   const Vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
   FillPolygon(corners, color);

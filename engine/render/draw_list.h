@@ -19,6 +19,10 @@ struct DrawCommand {
   Kind kind = Kind::Polygon;
   Color color;
   std::vector<Vec2> points;  ///< Polygon (filled, simple, any winding) or polyline vertices.
+  /// Polygon: when above 0, `points` holds triangles of this many corners
+  /// each, all wound alike and filled as one shape, so edges they share show
+  /// no seam.
+  int cornersPerPiece = 0;
   float width = 1;           ///< Polyline width; circle outline width (0 fills the circle).
   bool closed = false;       ///< Polyline joins its last point to its first.
   Vec2 center;               ///< Circle centre, or the text's anchor point.
@@ -45,6 +49,9 @@ class DrawList {
   Color clearColor{0.55f, 0.78f, 0.95f, 1};
 
   void FillPolygon(std::span<const Vec2> points, Color color);
+  /// Triangles (three corners each) filled as one shape in one colour: where
+  /// two meet, their shared edge is not blended twice.
+  void FillTriangles(std::span<const Vec2> corners, Color color);
   void FillRect(Vec2 min, Vec2 max, Color color);
   void StrokeRect(Vec2 min, Vec2 max, float width, Color color);
   void Line(Vec2 a, Vec2 b, float width, Color color);

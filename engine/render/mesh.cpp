@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/draw_list.h"
@@ -25,6 +26,14 @@ void MeshRenderer::Draw(DrawList& list, const ViewTransform& view) {
   const Mesh& m = *filter->mesh;
   const GameObject& o = gameObject();
   const int n = int(m.vertices.size());
+  // Neighbouring triangles of one colour go out as one shape: drawn one by
+  // one, each would soften the edge they share and leave a faint seam.
+  std::vector<Vec2> run;
+  Color runColor;
+  auto flush = [&] {
+    if (!run.empty()) list.FillTriangles(run, runColor);
+    run.clear();
+  };
   for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
     int idx[3] = {m.triangles[t], m.triangles[t + 1], m.triangles[t + 2]};
     if (std::any_of(idx, idx + 3, [n](int i) { return i < 0 || i >= n; })) continue;
@@ -35,8 +44,11 @@ void MeshRenderer::Draw(DrawList& list, const ViewTransform& view) {
       Color vc = m.colors.size() == m.vertices.size() ? m.colors[size_t(idx[k])] : Color::White();
       c = {c.r + vc.r / 3, c.g + vc.g / 3, c.b + vc.b / 3, c.a + vc.a / 3};
     }
-    list.FillPolygon(pts, c);
+    if (!run.empty() && !(c == runColor)) flush();
+    runColor = c;
+    run.insert(run.end(), pts, pts + 3);
   }
+  flush();
 }
 
 }  // namespace eng

@@ -66,6 +66,13 @@ void SoftwareRenderer::FillOutlines(const std::vector<std::vector<Vec2>>& outlin
 }
 
 void SoftwareRenderer::FillPolygon(const DrawCommand& c, Image& target) {
+  if (c.cornersPerPiece > 0) {
+    const size_t n = size_t(c.cornersPerPiece);
+    outlines_.clear();
+    for (size_t i = 0; i + n <= c.points.size(); i += n) outlines_.emplace_back(c.points.begin() + long(i), c.points.begin() + long(i + n));
+    FillOutlines(outlines_, c.color, target);
+    return;
+  }
   outlines_.assign(1, c.points);
   FillOutlines(outlines_, c.color, target);
 }

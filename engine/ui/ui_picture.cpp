@@ -1,5 +1,7 @@
 #include "engine/ui/ui_picture.h"
 
+#include <cmath>
+
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_walk.h"
 
@@ -10,6 +12,9 @@ void UIPicture::DrawUI(DrawList& list, const UIWalkState& state) const {
   if (image.width <= 0 || image.height <= 0 || r.Width() <= 0 || r.Height() <= 0) return;
   const float tw = r.Width() / float(image.width), th = r.Height() / float(image.height);
   const Color tint = DrawnColor(state);
+  // Texel edges on whole pixels: neighbours sharing a pixel would each soften
+  // it and leave a faint line between rows.
+  auto px = [](float v) { return std::round(v); };
   for (int y = 0; y < image.height; ++y) {
     // One rectangle per run of equal texels in a row.
     int x = 0;
@@ -19,7 +24,8 @@ void UIPicture::DrawUI(DrawList& list, const UIWalkState& state) const {
       while (end < image.width && image.At(end, y) == c) ++end;
       Color col{c.r / 255.0f * tint.r, c.g / 255.0f * tint.g, c.b / 255.0f * tint.b, c.a / 255.0f * tint.a};
       if (col.a > 0)
-        list.FillRect({r.min.x + float(x) * tw, r.min.y + float(y) * th}, {r.min.x + float(end) * tw, r.min.y + float(y + 1) * th}, col);
+        list.FillRect({px(r.min.x + float(x) * tw), px(r.min.y + float(y) * th)},
+                      {px(r.min.x + float(end) * tw), px(r.min.y + float(y + 1) * th)}, col);
       x = end;
     }
   }

@@ -22,6 +22,7 @@
 #include "game/content/panel_animations.h"
 #include "game/content/editor/level_menu_ui.h"
 #include "game/editor/custom_level_menu.h"
+#include "game/screens/select_map_manager.h"
 #include "game/play/camera/slow_motion_home.h"
 #include "game/progression/achievemen_manager.h"
 #include "game/screens/check_app_update.h"
@@ -470,6 +471,7 @@ void BuildHomeScene(eng::World& w) {
   OnClick(buttons.settings, options, &OptionControl::OptionShow);
   OnClick(buttons.editor, menu, &CustomLevelMenu::GoCustomize);
   BuildLevelMenu(w, *panels, *menu);
+  BuildEditorEntry(w, mapBox->gameObject(), *panels, *menu);
   menu->_home = home;
   DecorateManager* deco = BuildDecorationPanel(w, *panels, *startPanel->anim.Get(), *options);
   OnClick(buttons.decorate, deco, &DecorateManager::PlaySoundOn);
@@ -486,7 +488,8 @@ void BuildHomeScene(eng::World& w) {
   OnClick(buttons.special, home, &HomeScripts::PlaySoundShowSpecial);
   OnClick(buttons.special, home, &HomeScripts::ShowSpecial);
 
-  BuildMapPanel(w, *panels, mapBox->gameObject(), *home);
+  SelectMapManager* maps = BuildMapPanel(w, *panels, mapBox->gameObject(), *home);
+  start->_coinTxt2 = maps->txtCoin;  // refreshed when the editor's panels hand back to the map panel
   auto* backMap = Button(w, &mapBox->gameObject(), "btnBackMap", Anchor::At(0, 1), {150, -70}, {240, 90},
                          "common_back", palette::kRed, 40);
   OnClick(backMap, start, &StartManager::clickbackMap);

@@ -166,7 +166,7 @@ LevelScene BuildLevelScene(eng::World& w, bool isCustomize) {
   cam->orthographicSize = 9;
   cam->backgroundColor = eng::Color(0.56f, 0.80f, 0.96f, 1);
   DecorateCamera(*camObj, /*level=*/true);
-  BuildLevelBackdrop(w, *camObj);
+  BuildLevelBackdrop(w, *camObj, isCustomize);
   auto* camera = camObj->AddComponent<CameraControl>();
   w.CreateObject("SlowMotionManager")->AddComponent<SlowMotionManager>();
   // Collected coins fly to the coin counter; the map's coins look it up.

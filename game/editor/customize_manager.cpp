@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "game/editor/custom_items.h"
 #include "game/editor/customize_gui.h"
+#include "game/play/decor/decorative_effects.h"
 #include "game/play/player_control_manager.h"
 #include "game/progression/mission_control.h"
 #include "game/screens/gui_manager.h"
@@ -126,6 +127,7 @@ eng::Sequence CustomizeManager::LoadN() {
   BadLogic::isPlayCustomize = true;
   LoadGG();
   if (auto* m = world().FindObjectOfType<MissionControl>()) m->PlayCustomize();
+  if (auto* bg = Backgroundrand::Instance.Get()) bg->ShowBG();
   if (auto* items = CustomItems::Instance.Get()) items->ResetPlugin();
   if (auto* gui = GUIManager::Instance.Get()) gui->LoadGameShowMission();
   if (auto* pcm = PlayerControlManager::Instance.Get()) pcm->LoadGameShowPanel();

@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_event.h"
+#include "engine/text/text_edit.h"
 #include "engine/ui/imgui_frame.h"
 #include "game/editor/customize_manager.h"
 #include "game/state/bad_logic.h"
@@ -29,24 +31,56 @@ void ExampleControlGUI::OnStart() {
   sceneFileName = CustomizeManager::SceneFile;
 }
 
-void ExampleControlGUI::Draw(eng::DrawList& list, const eng::ViewTransform&) {
-  // The panel's buttons answer the frame's presses.
+void ExampleControlGUI::EditName(const std::string& edited) {
+  sceneFileName = edited;
+  // An emptied field leaves the scene's file name as it was.
+  if (!edited.empty()) CustomizeManager::SceneFile = edited;
+}
+
+void ExampleControlGUI::Press(eng::Vec2 at) {
+  if (!Open) {
+    if (kOpen.Contains(at)) Open = true;
+    return;
+  }
+  editing_ = kField.Contains(at);
+  auto* manager = world().FindObjectOfType<CustomizeManager>();
+  if (kClose.Contains(at)) {
+    Open = false;
+    editing_ = false;
+  } else if (kSave.Contains(at) && manager) {
+    // The panel saves under the scene's file name, as typed here.
+    if (!CustomizeManager::SceneFile.empty()) manager->sceneFileName = CustomizeManager::SceneFile;
+    manager->SaveGame();
+  } else if (kLoad.Contains(at) && manager) {
+    manager->LoadGG();
+  } else if (kMenu.Contains(at)) {
+    world().LoadScene(0);
+    BadLogic::isPlayCustomize = false;
+  }
+}
+
+void ExampleControlGUI::OnUpdate() {
   for (const eng::InputEvent& e : world().input.frameEvents()) {
-    if (e.kind != eng::InputEvent::Kind::PointerUp || e.modifier) continue;
-    if (!Open) {
-      if (kOpen.Contains(e.position)) Open = true;
-      continue;
-    }
-    auto* manager = world().FindObjectOfType<CustomizeManager>();
-    if (kClose.Contains(e.position)) Open = false;
-    else if (kSave.Contains(e.position) && manager) manager->SaveGame();
-    else if (kLoad.Contains(e.position) && manager) manager->LoadGG();
-    else if (kMenu.Contains(e.position)) {
-      world().LoadScene(0);
-      BadLogic::isPlayCustomize = false;
+    using Kind = eng::InputEvent::Kind;
+    if (e.kind == Kind::PointerUp && !e.modifier) {
+      Press(e.position);
+    } else if (editing_ && e.kind == Kind::Text) {
+      std::string edited = sceneFileName;
+      eng::AppendTyped(edited, e.text);
+      EditName(edited);
+    } else if (editing_ && e.kind == Kind::KeyDown && e.key == eng::Key::Back) {
+      std::string edited = sceneFileName;
+      eng::RemoveLastCodePoint(edited);
+      EditName(edited);
+    } else if (editing_ && e.kind == Kind::KeyDown && e.key == eng::Key::Enter) {
+      editing_ = false;
     }
   }
-  sceneFileName = CustomizeManager::SceneFile;
+  // Out of editing the field shows the scene's file name (a save may number it).
+  if (!editing_) sceneFileName = CustomizeManager::SceneFile;
+}
+
+void ExampleControlGUI::Draw(eng::DrawList& list, const eng::ViewTransform&) {
   eng::ImGuiFrame frame(list, world().time.unscaledDeltaTime);
   ImDrawList* d = ImGui::GetForegroundDrawList();
   if (!Open) {
@@ -62,5 +96,7 @@ void ExampleControlGUI::Draw(eng::DrawList& list, const eng::ViewTransform&) {
   Button(d, kMenu, "Menu");
   d->AddText({kLabel.x, kLabel.y}, IM_COL32_WHITE, "File name");
   d->AddRectFilled({kField.x, kField.y}, {kField.x + kField.w, kField.y + kField.h}, IM_COL32(240, 240, 240, 255), 2);
-  d->AddText({kField.x + 6, kField.y + 7}, IM_COL32(20, 20, 20, 255), sceneFileName.c_str());
+  if (editing_) d->AddRect({kField.x, kField.y}, {kField.x + kField.w, kField.y + kField.h}, IM_COL32(60, 140, 255, 255), 2, 0, 2);
+  const std::string shown = editing_ ? sceneFileName + "|" : sceneFileName;
+  d->AddText({kField.x + 6, kField.y + 7}, IM_COL32(20, 20, 20, 255), shown.c_str());
 }

@@ -7,7 +7,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
 #include "engine/render/image.h"
 #include "engine/render/software_renderer.h"
 
@@ -211,6 +214,33 @@ TEST(RenderRasterizer, LaterCommandsPaintOverEarlierOnes) {
   const Image im = RenderList(list);
   EXPECT_EQ(im.At(8, 8), (Rgba8{0, 255, 0, 255}));
   EXPECT_EQ(im.At(1, 1), (Rgba8{255, 0, 0, 255}));
+}
+
+TEST(RenderRasterizer, MeshTrianglesSharingAnEdgeLeaveNoSeam) {
+  // A 48 x 16 rectangle cut along its diagonal, the halves wound oppositely
+  // (a mesh may mix them); drawn as a mesh its inside is solid.
+  World world;
+  GameObject* o = world.CreateObject("Block");
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{8, 8}, {8, 24}, {56, 24}, {56, 8}};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  mesh->colors.assign(4, kRed);
+  o->AddComponent<MeshFilter>()->mesh = mesh;
+  auto* renderer = o->AddComponent<MeshRenderer>();
+  DrawList list = BlackList();
+  ViewTransform view{{32, 32}, 1, 64, 64};  // world y up, screen y down: the same box on screen
+  renderer->Draw(list, view);
+  ASSERT_EQ(list.Commands().size(), 1u);
+  const Image im = RenderList(list);
+  for (int y = 40; y < 56; ++y)
+    for (int x = 8; x < 56; ++x) ASSERT_EQ(RedAt(im, x, y), 1.0f) << x << "," << y;
+  EXPECT_NEAR(TotalRed(im), 48 * 16, 0.1f);
+
+  // Triangles of another colour stay a shape of their own.
+  mesh->colors[3] = Color{0, 1, 0, 1};
+  DrawList two = BlackList();
+  renderer->Draw(two, view);
+  EXPECT_EQ(two.Commands().size(), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // text placement and clipping by scroll views.
 #include <cmath>
 
+#include "engine/ui/ui_picture.h"
 #include "tests/engine/ui_test_scene.h"
 
 namespace {
@@ -155,6 +156,24 @@ TEST_F(UIDrawTest, ScrollViewClipsItsContent) {
 
   scroll->clipsContent = false;
   EXPECT_EQ(Fills(Draw()).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIDrawTest, PictureTexelsMeetOnWholePixelsSoRowsShowNoSeam) {
+  auto* picture = Element("shot", {10.3f, 20.6f}, {31.7f, 13.1f})->gameObject().AddComponent<eng::UIPicture>();
+  picture->image.Resize(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) picture->image.Set(x, y, eng::Rgba8{200, 40, uint8_t(x * 100), 255});
+  const auto fills = Fills(Draw());
+  ASSERT_EQ(fills.size(), 6u);
+  for (const DrawCommand* c : fills)
+    for (Vec2 p : c->points) {
+      EXPECT_EQ(p.x, std::round(p.x));
+      EXPECT_EQ(p.y, std::round(p.y));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/content/editor/editor_tuning.h"
 #include "game/editor/delete_block.h"
 #include "game/editor/detect_collision.h"
+#include "game/editor/example_control_gui.h"
+#include "game/play/decor/decorative_effects.h"
 #include "game/state/stored_keys.h"
 #include "tests/game/editor_fixture.h"
 
@@ -53,6 +55,75 @@ TEST_F(EditorFixture, ADragMakesOneSelectedBlockThatPlaysAsAPlatform) {
   EXPECT_FALSE(played->GetComponent<eng::MeshRenderer>()->enabled());
   ExpectNear(played->GetComponent<DrawRectangle>()->sprite->gameObject().localScale, {500, 300}, 1e-2f, "sprite");
   EXPECT_TRUE(played->GetComponent<eng::BoxCollider2D>()->enabled());
+}
+
+TEST_F(EditorFixture, TheBackgroundShowsOnlyOnceTheLevelPlays) {
+  auto* chooser = Backgroundrand::Instance.Get();
+  ASSERT_NE(chooser, nullptr);
+  auto shown = [&] {
+    int n = 0;
+    for (auto& bg : chooser->listBG) n += bg.Get() && bg->activeSelf();
+    return n;
+  };
+  EXPECT_EQ(shown(), 0) << "editing";
+  DrawBlock({-2, -1}, {3, 2});
+  auto* manager = world.FindObjectOfType<CustomizeManager>();
+  manager->sceneFileName = "Sky";
+  ASSERT_TRUE(manager->ConfigureNameLv(true));
+  CustomizeGUI::Instance->StartCustomizeGame();
+  Frames(30);
+  ASSERT_TRUE(BadLogic::isPlayCustomize);
+  EXPECT_EQ(shown(), 1) << "test play";
+  EXPECT_TRUE(chooser->listBG[size_t(chooser->isBG)]->activeSelf());
+}
+
+TEST_F(EditorFixture, TheDeveloperPanelsNameFieldTakesTypingAndSavesUnderIt) {
+  auto* panel = world.Find("Editor")->AddComponent<ExampleControlGUI>();
+  Frames(1);
+  DrawBlock({-2, -1}, {3, 2});
+  auto push = [&](eng::InputEvent e) {
+    world.input.Push(e);
+    Frames(1);
+  };
+  auto at = [](eng::InputEvent::Kind kind, Vec2 p) {
+    eng::InputEvent e;
+    e.kind = kind;
+    e.position = p;
+    return e;
+  };
+  auto typed = [](std::string text) {
+    eng::InputEvent e;
+    e.kind = eng::InputEvent::Kind::Text;
+    e.text = std::move(text);
+    return e;
+  };
+  auto key = [](eng::Key k) {
+    eng::InputEvent e;
+    e.kind = eng::InputEvent::Kind::KeyDown;
+    e.key = k;
+    return e;
+  };
+  push(typed("Lost"));  // not focused yet
+  EXPECT_EQ(panel->sceneFileName, "");
+  push(at(eng::InputEvent::Kind::PointerDown, {200, 100}));
+  push(at(eng::InputEvent::Kind::PointerUp, {200, 100}));
+  ASSERT_TRUE(panel->editingName());
+  push(typed("Fort\x01s"));  // control characters are dropped
+  EXPECT_EQ(CustomizeManager::SceneFile, "Forts");
+  push(key(eng::Key::Back));
+  EXPECT_EQ(panel->sceneFileName, "Fort");
+  EXPECT_EQ(CustomizeManager::SceneFile, "Fort");
+  for (int i = 0; i < 4; ++i) push(key(eng::Key::Back));
+  EXPECT_EQ(panel->sceneFileName, "");
+  EXPECT_EQ(CustomizeManager::SceneFile, "F") << "an emptied field keeps the last name";
+  push(typed("Keep"));
+  push(key(eng::Key::Enter));
+  EXPECT_FALSE(panel->editingName());
+  push(at(eng::InputEvent::Kind::PointerDown, {60, 60}));  // Save Game
+  push(at(eng::InputEvent::Kind::PointerUp, {60, 60}));
+  Frames(2);
+  ASSERT_TRUE(LevelFiles::Exists("Keep"));
+  EXPECT_EQ(LevelFiles::Read("Keep")->objects.size(), 1u);
 }
 
 TEST_F(EditorFixture, AfterAStrokeTapsPinchAndMovesWorkAgainAndAUiDragDrawsNothing) {

@@ -102,13 +102,14 @@ eng::GameObject* BuildMountains(eng::World& w, eng::GameObject* parent) {
 
 }  // namespace
 
-void BuildLevelBackdrop(eng::World& w, eng::GameObject& camera) {
+void BuildLevelBackdrop(eng::World& w, eng::GameObject& camera, bool isCustomize) {
   // Built switched off: the chooser switches one background on when created.
   auto* holder = w.CreateObject("Backgrounds");
   std::vector<eng::GameObject*> list{BuildHills(w, holder), BuildCity(w, holder), BuildMountains(w, holder)};
   for (auto* bg : list) bg->SetActive(false);
   auto* chooser = holder->AddComponent<Backgroundrand>();
   for (auto* bg : list) chooser->listBG.emplace_back(bg);
+  chooser->isCustomize = isCustomize;
 
   // A band of clouds that trails the camera.
   auto* clouds = w.CreateObject("Clouds");

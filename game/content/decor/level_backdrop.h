@@ -10,7 +10,8 @@ class World;
 namespace content {
 
 /// The backgrounds behind every map; `camera` is the level's camera object.
-void BuildLevelBackdrop(eng::World& world, eng::GameObject& camera);
+/// In the editor scene (`isCustomize`) they show only once a level plays.
+void BuildLevelBackdrop(eng::World& world, eng::GameObject& camera, bool isCustomize);
 
 /// The firework over the view, set off when the new-record banner has popped
 /// in (`recordBanner` is the object of the banner's animator).

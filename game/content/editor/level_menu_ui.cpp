@@ -6,6 +6,10 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_picture.h"
+#include "engine/anim/animator.h"
+#include "engine/core/format.h"
+#include "game/content/localized_ui_kit.h"
+#include "game/content/panel_animations.h"
 #include "game/content/ui_kit.h"
 #include "game/editor/custom_level_menu.h"
 #include "game/editor/load_part.h"
@@ -66,6 +70,42 @@ void BuildLevelMenu(eng::World& w, eng::GameObject& canvas, CustomLevelMenu& men
   close->onClick.Subscribe([m = &menu] { m->CloseCustomPanel(); }, &menu);
   menu.CustomPanel = p;
   p->SetActive(false);
+}
+
+void BuildEditorEntry(eng::World& w, eng::GameObject& mapBox, eng::GameObject& canvas, CustomLevelMenu& menu) {
+  // Child 0 is the open look; children 1 and 2 the locked look and the price.
+  auto* e = MakeRect(w, &mapBox, "EditorObj", Anchor::At(0.5f, 0), {0, 46}, {520, 64});
+  auto* open = MakeLocalizedButton(w, e, "btnEditorOpen", Anchor::Stretch(), {0, 0}, {0, 0}, "home_editor",
+                                   palette::kBlue, 36);
+  auto* locked = MakeButton(w, e, "btnEditorLocked", Anchor::Stretch(), {0, 0}, {0, 0}, "", palette::kPanel);
+  auto* lock = MakeImage(w, &locked->gameObject(), "EditorLock", Anchor::At(0, 0.5f), {50, 0}, {40, 40},
+                         eng::Color(0.55f, 0.55f, 0.6f, 1));
+  lock->shape = eng::ImageShape::Circle;
+  lock->raycastTarget = false;
+  MakeLocalizedLabel(w, &locked->gameObject(), "EditorLockedName", Anchor::At(0, 0.5f), {210, 0}, {260, 60},
+                     "home_editor", 32)->raycastTarget = false;
+  const std::string price = eng::FormatN0(int64_t(CustomLevelMenu::kEditorPrice));
+  MakeLabel(w, e, "EditorPrice", Anchor::At(1, 0.5f), {-90, 0}, {160, 60}, price, 36, palette::kGold)->raycastTarget = false;
+  for (eng::UIButton* b : {open, locked}) {
+    b->gameObject().GetComponent<eng::UIImage>()->cornerRadius = 20;  // stretched: the kit's radius from its size would be 0
+    b->onClick.Subscribe([m = &menu] { m->CreateNewLevel(true); }, &menu);
+  }
+  menu.EditorObj = e;
+
+  auto* holder = MakeRect(w, &canvas, "PanelBuyEditor", Anchor::At(0.5f, 0.5f), {0, 0}, {900, 420});
+  auto* box = MakeImage(w, holder, "PanelBuyBox", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.12f, 0.14f, 0.22f, 0.97f));
+  box->shape = eng::ImageShape::RoundedRectangle;
+  box->cornerRadius = 36;
+  eng::GameObject* b = &box->gameObject();
+  MakeLabel(w, b, "txtBuyEditor", Anchor::At(0.5f, 0.72f), {0, 0}, {820, 160},
+            "Unlock the level editor for " + price + " coins?", 44, palette::kGold);
+  auto* buy = MakeLocalizedButton(w, b, "btnBuyEditor", Anchor::At(0.5f, 0.25f), {-200, 0}, {320, 110}, "common_buy",
+                                  palette::kGreen, 48);
+  auto* close = MakeLocalizedButton(w, b, "btnCancelBuyEditor", Anchor::At(0.5f, 0.25f), {200, 0}, {320, 110},
+                                    "common_close", palette::kRed, 48);
+  buy->onClick.Subscribe([m = &menu] { m->BuyEditor(); }, &menu);
+  close->onClick.Subscribe([m = &menu] { m->CancelBuyEditor(); }, &menu);
+  menu.PanelBuy = AddShowHideAnimator(*holder, *b, "On", "Off", false);
 }
 
 }  // namespace content
