@@ -469,6 +469,8 @@ void BuildHomeScene(eng::World& w) {
   OnClick(buttons.play, start, &StartManager::clickPlay);
   OnClick(buttons.settings, options, &OptionControl::PlaySoundShow);
   OnClick(buttons.settings, options, &OptionControl::OptionShow);
+  // The saved levels hand back to the map panel when closed: the start panel goes first.
+  OnClick(buttons.editor, home, &HomeScripts::HideOtherPanels);
   OnClick(buttons.editor, menu, &CustomLevelMenu::GoCustomize);
   BuildLevelMenu(w, *panels, *menu);
   BuildEditorEntry(w, mapBox->gameObject(), *panels, *menu);

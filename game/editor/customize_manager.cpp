@@ -49,6 +49,9 @@ void CustomizeManager::OnStart() {
   if (CurrentSceneFile)
     if (auto* field = CustomizeInputField.Get()) field->SetText(CurrentSceneFile->name);
   if (auto* gui = CustomizeGUI::Instance.Get()) gui->ConfigureSaveButtonMap(CurrentSceneFile.has_value());
+  // A saved level opened to play has no mission: its banner shows dashes, as in test play.
+  if (BadLogic::isPlayCustomize)
+    if (auto* m = world().FindObjectOfType<MissionControl>()) m->PlayCustomize();
 }
 
 void CustomizeManager::OnUpdate() {

@@ -2,6 +2,7 @@
 // the buy panel, too few coins, and the purchase.
 #include "engine/ui/ui_text.h"
 #include "game/editor/custom_level_menu.h"
+#include "game/editor/level_files.h"
 #include "game/screens/select_map_manager.h"
 #include "game/screens/start_manager.h"
 #include "game/state/stored_keys.h"
@@ -72,6 +73,25 @@ TEST_F(EditorPurchase, BuyingTakesTenThousandOpensTheEditorAndHandsBackTheMapPan
   EXPECT_EQ(Button("btnBuyEditor"), nullptr) << "the buy panel went";
   EXPECT_EQ(SelectMapManager::Instance->txtCoin->text, "2,500") << "the map panel's balance follows";
   EXPECT_TRUE(Button("btnEditorOpen"));
+}
+
+TEST_F(EditorPurchase, ClosingTheSavedLevelsOpenedFromTheStartPanelLeavesOnlyTheMapPanel) {
+  StartManager::Instance->clickbackMap();
+  RealSeconds(1);
+  LevelData level;
+  level.name = "Castle";
+  ASSERT_TRUE(LevelFiles::Write(level, true, nullptr));
+  Tap("btnEditor");
+  RealSeconds(1);
+  ASSERT_TRUE(Button("btnCloseLevels"));
+  Tap("btnCloseLevels");
+  RealSeconds(1);
+  EXPECT_TRUE(Button("btnBackMap")) << "the map panel is back";
+  EXPECT_EQ(Button("btnStartPlay"), nullptr) << "the start panel is not shown under it";
+  Tap("btnBackMap");
+  RealSeconds(1);
+  EXPECT_TRUE(Button("btnStartPlay"));
+  LevelFiles::Delete("Castle");
 }
 
 }  // namespace

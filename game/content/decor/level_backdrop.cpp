@@ -110,6 +110,8 @@ void BuildLevelBackdrop(eng::World& w, eng::GameObject& camera, bool isCustomize
   auto* chooser = holder->AddComponent<Backgroundrand>();
   for (auto* bg : list) chooser->listBG.emplace_back(bg);
   chooser->isCustomize = isCustomize;
+  // The editor's floor lies two units below the maps' ground: the backgrounds stand on it.
+  if (isCustomize) holder->localPosition = {0, -2};
 
   // A band of clouds that trails the camera.
   auto* clouds = w.CreateObject("Clouds");

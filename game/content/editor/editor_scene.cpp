@@ -88,6 +88,9 @@ eng::UISlider* MakeSpeedSlider(eng::World& w, eng::GameObject* parent) {
   return slider;
 }
 
+// The dialogs in the middle of the screen hide the level behind them.
+constexpr eng::Color kDialog{0.10f, 0.12f, 0.18f, 0.97f};
+
 }  // namespace
 
 void BuildMainCustomScene(eng::World& w) {
@@ -188,7 +191,7 @@ void BuildMainCustomScene(eng::World& w) {
                            {170, 120}, labels[i], c, 30);
   }
   toolBar->speed = MakeSpeedSlider(w, &tools->gameObject());
-  auto* confirm = MakeImage(w, canvas, "ConfirmDelete", Anchor::At(0.5f, 0.5f), {0, 0}, {800, 420}, palette::kPanel);
+  auto* confirm = MakeImage(w, canvas, "ConfirmDelete", Anchor::At(0.5f, 0.5f), {0, 0}, {800, 420}, kDialog);
   MakeLabel(w, &confirm->gameObject(), "ConfirmText", Anchor::At(0.5f, 1), {0, -80}, {760, 90}, "Delete this item?", 50);
   toolBar->ok = MakeButton(w, &confirm->gameObject(), "btnDeleteOk", Anchor::At(0.5f, 0), {-180, 90}, {300, 110}, "DELETE", palette::kRed, 40);
   toolBar->no = MakeButton(w, &confirm->gameObject(), "btnDeleteNo", Anchor::At(0.5f, 0), {180, 90}, {300, 110}, "KEEP", palette::kGreen, 40);
@@ -196,13 +199,13 @@ void BuildMainCustomScene(eng::World& w) {
   auto* tick = MakeImage(w, &skipBox->gameObject(), "DeleteSkipTick", Anchor::At(0.5f, 0.5f), {0, 0}, {40, 40}, palette::kGreen);
   auto* skip = skipBox->gameObject().AddComponent<eng::UIToggle>();
   skip->SetCheckmark(tick);
-  MakeLabel(w, &confirm->gameObject(), "DeleteSkipText", Anchor::At(0.5f, 0.5f), {60, 0}, {520, 70}, "Do not ask again", 38);
+  MakeLabel(w, &confirm->gameObject(), "DeleteSkipText", Anchor::At(0.5f, 0.5f), {-50, 0}, {320, 70}, "Do not ask again", 38);
   toolBar->skip = skip;
   toolBar->confirmationDelete = &confirm->gameObject();
   confirm->gameObject().SetActive(false);
 
   // The save panel and the play panel, centre.
-  auto* edit = MakeImage(w, canvas, "PanelEdit", Anchor::At(0.5f, 0.5f), {0, 0}, {900, 560}, palette::kPanel);
+  auto* edit = MakeImage(w, canvas, "PanelEdit", Anchor::At(0.5f, 0.5f), {0, 0}, {900, 560}, kDialog);
   gui->PanelEdit = AddEditorPanelAnimator(edit->gameObject(), "CustomPanelEditOn", "CustomPanelEditOff");
   manager->CustomizeInputField = MakeNameField(w, &edit->gameObject());
   manager->CustomizeInputField->onEndEdit.Subscribe([manager](const std::string&) { manager->SetNameLv(); }, manager);
@@ -220,7 +223,7 @@ void BuildMainCustomScene(eng::World& w) {
   Wire(save, gui, &CustomizeGUI::JustSaveCustomizeMap);
   Wire(saveAs, gui, &CustomizeGUI::SaveAsNewCustomizeMap);
   Wire(close, gui, &CustomizeGUI::ExitSaveMode);
-  auto* play = MakeImage(w, canvas, "PanelPlay", Anchor::At(0.5f, 0.5f), {0, 0}, {800, 380}, palette::kPanel);
+  auto* play = MakeImage(w, canvas, "PanelPlay", Anchor::At(0.5f, 0.5f), {0, 0}, {800, 380}, kDialog);
   gui->PanelPlay = AddEditorPanelAnimator(play->gameObject(), "CustomPanelPlayOn", "CustomPanelPlayOff");
   MakeLabel(w, &play->gameObject(), "SavedText", Anchor::At(0.5f, 1), {0, -70}, {760, 80}, "Level saved", 50, palette::kGold);
   auto* test = MakeButton(w, &play->gameObject(), "btnTestPlay", Anchor::At(0.5f, 0.5f), {-170, -40}, {300, 110}, "PLAY", palette::kGreen, 44);
