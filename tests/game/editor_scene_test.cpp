@@ -126,6 +126,19 @@ TEST_F(EditorFixture, TheDeveloperPanelsNameFieldTakesTypingAndSavesUnderIt) {
   EXPECT_EQ(LevelFiles::Read("Keep")->objects.size(), 1u);
 }
 
+TEST_F(EditorFixture, AnEmptyNameSavesAsDemoNumberedLikeAnyOther) {
+  DrawBlock({-2, -1}, {3, 2});
+  auto* manager = world.FindObjectOfType<CustomizeManager>();
+  for (const char* typed : {"", "   "}) {
+    CustomizeManager::CurrentSceneFile.reset();
+    manager->sceneFileName = typed;
+    ASSERT_TRUE(manager->ConfigureNameLv(true)) << "'" << typed << "'";
+  }
+  EXPECT_TRUE(LevelFiles::Exists("DEMO"));
+  EXPECT_TRUE(LevelFiles::Exists("DEMO1"));
+  EXPECT_EQ(CustomizeManager::SceneFile, "DEMO1");
+}
+
 TEST_F(EditorFixture, AfterAStrokeTapsPinchAndMovesWorkAgainAndAUiDragDrawsNothing) {
   DrawRectangle* block = DrawBlock({-2, -1}, {1, 1});
   ASSERT_NE(block, nullptr);
