@@ -479,7 +479,7 @@ Camera* World::mainCamera() const {
   return nullptr;
 }
 
-void World::Render(DrawList& list) {
+void World::Render(DrawList& list, bool screenSpace) {
   list.Clear();
   list.Resize(options_.screenWidth, options_.screenHeight);
   ViewTransform view;
@@ -495,7 +495,8 @@ void World::Render(DrawList& list) {
     for (auto& c : o->components_) {
       Renderer* r = c->AsRenderer();
       if (!r || !r->enabled()) continue;
-      (r->space() == RenderSpace::World ? world : screen).push_back(r);
+      if (r->space() == RenderSpace::World) world.push_back(r);
+      else if (screenSpace) screen.push_back(r);
     }
   }
   auto byOrder = [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; };

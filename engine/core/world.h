@@ -148,8 +148,9 @@ class World {
   /// Runs one frame of `realDeltaSeconds`: input, physics steps, updates,
   /// sequences, late updates, render, end of frame, destruction, scene load.
   void Frame(float realDeltaSeconds);
-  /// Draws the scene through its main camera into `list` (part of Frame).
-  void Render(DrawList& list);
+  /// Draws the scene through its main camera into `list` (part of Frame);
+  /// without `screenSpace` only the world, none of the screen's overlays.
+  void Render(DrawList& list, bool screenSpace = true);
   void SetDrawList(DrawList* list) { drawList_ = list; }
   /// Runs every physics step due this frame; exposed for tests.
   void RunPhysicsSteps();

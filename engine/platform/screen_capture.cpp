@@ -18,13 +18,13 @@ namespace eng {
 ScreenCapture::ScreenCapture(World& world, TextEngine* text) : world_(world), text_(text) {}
 ScreenCapture::~ScreenCapture() = default;
 
-void ScreenCapture::Capture(Image& image) {
+void ScreenCapture::Capture(Image& image, bool screenSpace) {
   if (!text_) {
     ownText_ = std::make_unique<TextEngine>();
     text_ = ownText_.get();
   }
   DrawList list(world_.screenWidth(), world_.screenHeight());
-  world_.Render(list);
+  world_.Render(list, screenSpace);
   SoftwareRenderer(text_).Render(list, image);
 }
 

@@ -18,8 +18,9 @@ class ScreenCapture {
   explicit ScreenCapture(World& world, TextEngine* text = nullptr);
   ~ScreenCapture();
 
-  /// Draws the world as it stands into `image` (the window's pixel size).
-  void Capture(Image& image);
+  /// Draws the world as it stands into `image` (the window's pixel size);
+  /// without `screenSpace` the world alone, under no panel or button.
+  void Capture(Image& image, bool screenSpace = true);
   /// Saves the screen as PNG at `folder`/`fileName` (atomically) and returns
   /// the path; "" when there is no folder or the write failed.
   std::string SaveScreenshot(const std::string& folder, const std::string& fileName, std::string* error = nullptr);

@@ -31,10 +31,10 @@ bool AnySaveContains(const std::vector<SceneFileRecord>& saves, const std::strin
   return std::any_of(saves.begin(), saves.end(), [&](const SceneFileRecord& r) { return r.name.find(part) != std::string::npos; });
 }
 
-// A small picture of the screen as it stands.
+// A small picture of the level as it stands, without the editor's panels.
 std::string Screenshot(eng::World& world) {
   eng::Image full;
-  eng::ScreenCapture(world).Capture(full);
+  eng::ScreenCapture(world).Capture(full, /*screenSpace=*/false);
   if (full.width <= 0 || full.height <= 0) return {};
   eng::Image small(kShotWidth, kShotHeight);
   for (int y = 0; y < kShotHeight; ++y)

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/physics/box_collider2d.h"
+#include "engine/platform/png_bytes.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shape_renderer.h"
@@ -137,6 +139,25 @@ TEST_F(EditorFixture, AnEmptyNameSavesAsDemoNumberedLikeAnyOther) {
   EXPECT_TRUE(LevelFiles::Exists("DEMO"));
   EXPECT_TRUE(LevelFiles::Exists("DEMO1"));
   EXPECT_EQ(CustomizeManager::SceneFile, "DEMO1");
+}
+
+TEST_F(EditorFixture, TheLevelsPictureShowsTheLevelNotTheEditorsButtons) {
+  DrawBlock({-2, -1}, {3, 2});
+  auto* manager = world.FindObjectOfType<CustomizeManager>();
+  manager->sceneFileName = "Shot";
+  ASSERT_TRUE(manager->ConfigureNameLv(true));
+  auto level = LevelFiles::Read("Shot");
+  ASSERT_TRUE(level);
+  eng::Image shot;
+  ASSERT_TRUE(eng::DecodePng(level->screenshotPng, 256, shot));
+  auto at = [&](Vec2 screen) {
+    return shot.At(int(screen.x * float(shot.width) / float(world.screenWidth())),
+                   int(screen.y * float(shot.height) / float(world.screenHeight())));
+  };
+  // The DRAW button's place, top right: sky or cloud there (blue high), not the button's green.
+  EXPECT_GT(at(world.Find("btnDraw")->GetComponent<eng::UIRect>()->screenRect().Center()).b, 200);
+  // The block's dark grey is in it.
+  EXPECT_LT(at(Screen({0.5f, 0.5f})).b, 120);
 }
 
 TEST_F(EditorFixture, AfterAStrokeTapsPinchAndMovesWorkAgainAndAUiDragDrawsNothing) {
