@@ -30,6 +30,10 @@ constexpr float kGap = 14;
 constexpr eng::Vec2 kTileSize{kCellSize.x - kGap, kCellSize.y - kGap};
 constexpr float kVisibleRows = 2.2f;  // a part of the next row shows there is more
 constexpr float kHeader = 150, kFooter = 40, kSides = 50;
+// The header's two ends hold the wallet (home) and the close button; the
+// title keeps to the middle between them, so a narrow panel shrinks it rather
+// than letting the wallet cover it.
+constexpr float kCoinBoxLeft = 25, kCoinBoxWidth = 270, kHeaderEnd = kCoinBoxLeft + kCoinBoxWidth + 10;
 constexpr eng::Color kBox{0.10f, 0.12f, 0.20f, 0.97f};
 constexpr eng::Color kShade{0, 0, 0, 0.55f};
 // Dim enough to read as locked, light enough to show who is for sale.
@@ -97,7 +101,8 @@ eng::UIImage* MakeBox(eng::World& w, eng::GameObject* parent, const std::string&
   auto* box = MakeImage(w, parent, name, Anchor::At(0.5f, 0.5f), {0, 0}, PanelSize(), kBox);
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
-  MakeLocalizedLabel(w, &box->gameObject(), name + "Title", Anchor::At(0.5f, 1), {0, -56}, {900, 80},
+  MakeLocalizedLabel(w, &box->gameObject(), name + "Title", Anchor::At(0.5f, 1), {0, -56},
+                     {PanelSize().x - 2 * kHeaderEnd, 80},
                      "shop_characters", 56, palette::kGold);
   return box;
 }
@@ -183,7 +188,8 @@ CharacterSelectManagerUI* BuildHomeCharacterShop(eng::World& w, eng::GameObject&
   ShopBody body = BuildBody(w, *holder, box->gameObject(), clips);
   const Grid& grid = body.grid;
   // The wallet, at the panel's top left.
-  auto* coinBox = MakeImage(w, &box->gameObject(), "CharacterCoinBox", Anchor::At(0, 1), {230, -64}, {340, 84},
+  auto* coinBox = MakeImage(w, &box->gameObject(), "CharacterCoinBox", Anchor::At(0, 1),
+                            {kCoinBoxLeft + kCoinBoxWidth / 2, -64}, {kCoinBoxWidth, 84},
                             palette::kPanel);
   coinBox->shape = eng::ImageShape::RoundedRectangle;
   auto* coinIcon = MakeImage(w, &coinBox->gameObject(), "CharacterCoinIcon", Anchor::At(0, 0.5f), {46, 0}, {54, 54},
