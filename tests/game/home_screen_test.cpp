@@ -294,6 +294,34 @@ TEST_F(HomeScreen, TheStartAndMapPanelsStayClearOfTheRewardColumnOnEveryScreenSh
   }
 }
 
+// Badges and wallets in panel headers stay clear of the buttons and titles
+// there on every screen shape: nothing drawn later lies over them.
+TEST_F(HomeScreen, HeaderBadgesAndWalletsLieUnderNothingOnEveryScreenShape) {
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(width);
+    world->SetScreenSize(width, height);
+    store().SetFloat("scrensize", float(width) / float(height));
+    world->LoadSceneNow("Home");
+    ASSERT_TRUE(Until([this] { return Shown("btnStartPlay"); }, 5));
+    RealSeconds(0.3);
+    Tap("btnStartPlay");
+    RealSeconds(0.5);
+    if (!Shown("MapUnlockBadge")) Tap("btnUnlockMap1");  // a bought map raises the badge for good
+    ASSERT_TRUE(Shown("MapUnlockBadge"));
+    for (const char* item : {"MapUnlockBadge", "txtMapTitle", "txtMapCoin"})
+      EXPECT_EQ(DrawnOver(item), std::vector<std::string>{}) << item;
+    const eng::Rect badge = Object("MapUnlockBadge")->GetComponent<eng::UIRect>()->screenRect();
+    EXPECT_GE(badge.min.y, 0);
+
+    Tap("btnBackMap");
+    RealSeconds(0.8);
+    Tap("btnCharacters");
+    RealSeconds(0.6);
+    for (const char* item : {"panelCharacterSelectTitle", "CharacterCoinBox"})
+      EXPECT_EQ(DrawnOver(item), std::vector<std::string>{}) << item;
+  }
+}
+
 // The map list's view, scale and limits come from the screen-ratio table; on
 // every shape each map must come fully into the view somewhere between the
 // limits, and the panel opens on the first map.

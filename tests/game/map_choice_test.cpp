@@ -1,5 +1,7 @@
 // The home screen's map panel: buying maps, the half-price coupon, the lock
 // animations, choosing a map and the list's scroll clamp.
+#include <string>
+
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/screens/button_choose_map.h"
@@ -111,6 +113,37 @@ TEST_F(MapPanel, ASecondPressOfUseSpendsNoSecondCouponAndHalvesNoOtherMap) {
   EXPECT_EQ(map(3).price, 500);
   EXPECT_EQ(map(1).price, panel().prices[1]);
   EXPECT_EQ(TriggerCount(offer(), "pauseoff"), 1);
+}
+
+// The offer shows the coupons owned, counted again each time it opens.
+TEST_F(MapPanel, TheCouponOfferShowsTheCouponsOwnedWhenItOpens) {
+  Wallet(600);
+  auto count = [this] {
+    eng::GameObject* label = Object("txtDiscountNum");
+    return label ? label->GetComponent<eng::UIText>()->text : std::string("no count");
+  };
+  auto openOffer = [this] {
+    map(2).clickUnlock();  // 800: 600 falls short but covers half
+    RealSeconds(0.3);
+  };
+  Coupons(2);
+  openOffer();
+  EXPECT_NE(eng::FindUIElement(*world, "txtDiscountNum"), nullptr);
+  EXPECT_EQ(count(), "2");
+  map(0).LaterClicked();
+  RealSeconds(0.3);
+  Coupons(5);
+  openOffer();
+  EXPECT_EQ(count(), "5");
+  panel().ClickDiscount();
+  EXPECT_EQ(count(), "5");  // spent, but the closing offer keeps its figure
+  map(2).clickUnlock();     // bought at half: no offer
+  map(3).clickUnlock();     // 1,500 with 200 coins: too few even for half
+  Coupons(4);
+  Wallet(1000);
+  map(3).clickUnlock();
+  RealSeconds(0.3);
+  EXPECT_EQ(count(), "4");
 }
 
 TEST_F(MapPanel, NoOfferWithoutACouponOrBelowHalfThePrice) {

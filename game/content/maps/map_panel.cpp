@@ -17,6 +17,7 @@
 #include "game/screens/home_scripts.h"
 #include "game/screens/scroll_view_map.h"
 #include "game/screens/select_map_manager.h"
+#include "game/state/check_show_coin.h"
 
 namespace content {
 
@@ -107,7 +108,24 @@ eng::Animator* BuildCouponOffer(eng::World& w, eng::GameObject& canvas, SelectMa
   eng::Ref<SelectMapManager> m(&manager);
   use->onClick.Subscribe([m] { if (auto* p = m.Get()) p->ClickDiscount(); }, &manager);
   later->onClick.Subscribe([m] { if (auto* p = m.Get()) p->ClickLater(); }, &manager);
-  return AddShowHideAnimator(*holder, box->gameObject(), "pauseon", "pauseoff", false);
+
+  // The coupons the player owns, on a ticket at the offer's top right corner,
+  // counted again each time the offer opens.
+  auto* ticket = MakeImage(w, &box->gameObject(), "DiscountTicket", Anchor::At(1, 1), {-90, 0}, {150, 76},
+                           palette::kGold);
+  ticket->shape = eng::ImageShape::RoundedRectangle;
+  ticket->cornerRadius = 18;
+  ticket->raycastTarget = false;
+  auto* count = MakeLabel(w, &ticket->gameObject(), "txtDiscountNum", Anchor::Stretch(), {0, 0}, {0, 0}, "", 48,
+                          eng::Color(0.12f, 0.14f, 0.22f, 1));
+  count->raycastTarget = false;
+  holder->AddComponent<CheckdiscountNum>()->InfoDiscountTxt = count;
+
+  PanelClips clips;
+  clips.onTrigger = "pauseon";
+  clips.offTrigger = "pauseoff";
+  clips.showEvents = {{0, "AcheckNumber", {}}};
+  return AddPanelAnimator(*holder, box->gameObject(), std::move(clips));
 }
 
 }  // namespace
@@ -160,11 +178,13 @@ SelectMapManager* BuildMapPanel(eng::World& w, eng::GameObject& canvas, eng::Gam
   for (auto& b : maps->children())
     if (auto* map = b->GetComponent<ButtonChooseMap>()) map->DiscountAnimator = offer;
 
-  auto* badge = MakeImage(w, &box, "MapUnlockBadge", Anchor::At(0, 1), {60, -60}, {80, 80}, palette::kRed);
+  // The bought-maps badge sits on the panel's top left corner, above the
+  // back button that fills the header's left end.
+  auto* badge = MakeImage(w, &box, "MapUnlockBadge", Anchor::At(0, 1), {14, 30}, {72, 72}, palette::kRed);
   badge->shape = eng::ImageShape::Circle;
   badge->raycastTarget = false;
   home.MapUnlockOBJ = &badge->gameObject();
-  home.MapUnlockTxt = MakeLabel(w, &badge->gameObject(), "txtMapUnlock", Anchor::Stretch(), {0, 0}, {0, 0}, "", 40);
+  home.MapUnlockTxt = MakeLabel(w, &badge->gameObject(), "txtMapUnlock", Anchor::Stretch(), {0, 0}, {0, 0}, "", 38);
   badge->gameObject().SetActive(false);
   return manager;
 }
