@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/content/duel/lobby_shop.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/notification_banner_ui.h"
 #include "game/content/overlay_animations.h"
 #include "game/content/ui_kit.h"
@@ -28,24 +29,24 @@ constexpr float kRowHeight = 120;
 constexpr int kOverlayCanvasOrder = 100;
 constexpr eng::Color kCover{0, 0, 0, 1};
 
-eng::GameObject* MakePanel(eng::World& w, eng::GameObject* parent, const std::string& name, const std::string& title) {
+eng::GameObject* MakePanel(eng::World& w, eng::GameObject* parent, const std::string& name, const char* titleKey) {
   auto* holder = MakeRect(w, parent, name, Anchor::At(0.5f, 0.45f), {0, 0}, kPanelSize);
   auto* box = MakeImage(w, holder, name + "Box", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 40;
-  MakeLabel(w, holder, name + "Title", Anchor::At(0.5f, 1), {0, -70}, {1100, 90}, title, 60, palette::kGold);
+  MakeLocalizedLabel(w, holder, name + "Title", Anchor::At(0.5f, 1), {0, -70}, {1100, 90}, titleKey, 60, palette::kGold);
   return holder;
 }
 
 eng::UIInputField* MakeField(eng::World& w, eng::GameObject* parent, const std::string& name, eng::Vec2 pos,
-                             const std::string& hint) {
+                             const char* hintKey) {
   auto* bg = MakeImage(w, parent, name, Anchor::At(0.5f, 0.5f), pos, {800, 110}, eng::Color(1, 1, 1, 0.92f));
   bg->shape = eng::ImageShape::RoundedRectangle;
   auto* field = bg->gameObject().AddComponent<eng::UIInputField>();
   auto* text = MakeLabel(w, &bg->gameObject(), name + "Text", Anchor::Stretch(), {0, 0}, {-40, 0}, "", 52,
                          eng::Color(0.1f, 0.1f, 0.1f, 1));
-  auto* placeholder = MakeLabel(w, &bg->gameObject(), name + "Hint", Anchor::Stretch(), {0, 0}, {-40, 0}, hint, 48,
-                                eng::Color(0.45f, 0.45f, 0.45f, 1));
+  auto* placeholder = MakeLocalizedLabel(w, &bg->gameObject(), name + "Hint", Anchor::Stretch(), {0, 0}, {-40, 0},
+                                         hintKey, 48, eng::Color(0.45f, 0.45f, 0.45f, 1));
   text->raycastTarget = placeholder->raycastTarget = false;
   field->SetTextComponent(text);
   field->SetPlaceholder(placeholder);
@@ -145,42 +146,43 @@ void BuildLobbyScene(eng::World& w) {
   coinIcon->shape = eng::ImageShape::Circle;
   gui->txtCoin = MakeLabel(w, &coinBox->gameObject(), "txtLobbyCoin", Anchor::Stretch(), {30, 0}, {-80, 0}, "", 48);
 
-  auto* home = MakeButton(w, canvas, "btnBackHome", Anchor::At(0, 0), {150, 90}, {240, 100}, "HOME", palette::kBlue, 44);
+  auto* home = MakeLocalizedButton(w, canvas, "btnBackHome", Anchor::At(0, 0), {170, 90}, {280, 100}, "common_main_menu",
+                                   palette::kBlue, 40);
   home->onClick.Subscribe([gui] { gui->BackHomeScene(); }, gui);
-  auto* refresh = MakeButton(w, canvas, "btnRefresh", Anchor::At(1, 0), {-170, 90}, {280, 100}, "REFRESH",
-                             palette::kBlue, 44);
+  auto* refresh = MakeLocalizedButton(w, canvas, "btnRefresh", Anchor::At(1, 0), {-170, 90}, {280, 100}, "lobby_refresh",
+                                      palette::kBlue, 44);
   refresh->onClick.Subscribe([gui] { gui->RefeshBtn(); }, gui);
   gui->RefeshOBJ = &refresh->gameObject();
   lobby->RefeshOBJ = &refresh->gameObject();
 
   // Login.
-  auto* login = MakePanel(w, canvas, "LoginPanel", "ONLINE DUEL");
-  auto* nameField = MakeField(w, login, "inputPlayerName", {0, 60}, "NICKNAME");
+  auto* login = MakePanel(w, canvas, "LoginPanel", "home_duel");
+  auto* nameField = MakeField(w, login, "inputPlayerName", {0, 60}, "lobby_nickname");
   w.CreateObject("PlayerNameInput")->AddComponent<PlayerNameInputPVP>()->field = nameField;
-  auto* btnLogin = MakeButton(w, login, "btnLogin", Anchor::At(0.5f, 0.5f), {0, -150}, {420, 120}, "LOGIN",
-                              palette::kGreen, 50);
+  auto* btnLogin = MakeLocalizedButton(w, login, "btnLogin", Anchor::At(0.5f, 0.5f), {0, -150}, {420, 120},
+                                       "lobby_connect", palette::kGreen, 50);
   btnLogin->onClick.Subscribe([lobby] { lobby->OnLoginButtonClicked(); }, lobby);
   lobby->LoginPanel = login;
   lobby->PlayerNameInput = nameField;
   lobby->LoginLoadingImg = MakeSpinner(w, login, "LoginLoadingImg", {300, -150});
 
   // Selection.
-  auto* selection = MakePanel(w, canvas, "SelectionPanel", "ONLINE DUEL");
-  auto* create = MakeButton(w, selection, "btnCreateRoomPanel", Anchor::At(0.5f, 0.5f), {0, 60}, {560, 130},
-                            "CREATE ROOM", palette::kGreen, 50);
-  auto* list = MakeButton(w, selection, "btnRoomList", Anchor::At(0.5f, 0.5f), {0, -120}, {560, 130}, "ROOM LIST",
-                          palette::kOrange, 50);
+  auto* selection = MakePanel(w, canvas, "SelectionPanel", "home_duel");
+  auto* create = MakeLocalizedButton(w, selection, "btnCreateRoomPanel", Anchor::At(0.5f, 0.5f), {0, 60}, {560, 130},
+                                     "lobby_create_room", palette::kGreen, 50);
+  auto* list = MakeLocalizedButton(w, selection, "btnRoomList", Anchor::At(0.5f, 0.5f), {0, -120}, {560, 130},
+                                   "lobby_room_list", palette::kOrange, 50);
   list->onClick.Subscribe([lobby] { lobby->OnRoomListButtonClicked(); }, lobby);
   lobby->SelectionPanel = selection;
 
   // Create.
-  auto* createPanel = MakePanel(w, canvas, "CreateRoomPanel", "CREATE ROOM");
-  lobby->RoomNameInputField = MakeField(w, createPanel, "inputRoomName", {0, 60}, "ROOM NAME");
-  auto* btnCreate = MakeButton(w, createPanel, "btnCreateRoom", Anchor::At(0.5f, 0.5f), {160, -150}, {420, 120},
-                               "CREATE", palette::kGreen, 50);
+  auto* createPanel = MakePanel(w, canvas, "CreateRoomPanel", "lobby_create_room");
+  lobby->RoomNameInputField = MakeField(w, createPanel, "inputRoomName", {0, 60}, "lobby_room_name");
+  auto* btnCreate = MakeLocalizedButton(w, createPanel, "btnCreateRoom", Anchor::At(0.5f, 0.5f), {160, -150},
+                                        {420, 120}, "lobby_create", palette::kGreen, 50);
   btnCreate->onClick.Subscribe([lobby] { lobby->OnCreateRoomButtonClicked(); }, lobby);
-  auto* createBack = MakeButton(w, createPanel, "btnCreateBack", Anchor::At(0.5f, 0.5f), {-300, -150}, {300, 120},
-                                "BACK", palette::kBlue, 50);
+  auto* createBack = MakeLocalizedButton(w, createPanel, "btnCreateBack", Anchor::At(0.5f, 0.5f), {-300, -150},
+                                         {300, 120}, "common_back", palette::kBlue, 50);
   createBack->onClick.Subscribe([lobby] { lobby->SetActivePanel("SelectionPanel"); }, lobby);
   lobby->CreateRoomPanel = createPanel;
   lobby->CreateLoadingImg = MakeSpinner(w, createPanel, "CreateLoadingImg", {460, -150});
@@ -192,11 +194,11 @@ void BuildLobbyScene(eng::World& w) {
       lobby);
 
   // Room list.
-  auto* listPanel = MakePanel(w, canvas, "RoomListPanel", "ROOMS");
+  auto* listPanel = MakePanel(w, canvas, "RoomListPanel", "lobby_room_list");
   lobby->RoomListContent = MakeRect(w, listPanel, "RoomListContent", Anchor::Stretch(), {0, -80}, {0, -300});
   lobby->RoomNullOrNotTxt = MakeLabel(w, listPanel, "txtNoRooms", Anchor::At(0.5f, 0.5f), {0, 0}, {1000, 90}, "", 48);
-  auto* listBack = MakeButton(w, listPanel, "btnRoomListBack", Anchor::At(0.5f, 0), {0, 90}, {300, 110}, "BACK",
-                              palette::kBlue, 50);
+  auto* listBack = MakeLocalizedButton(w, listPanel, "btnRoomListBack", Anchor::At(0.5f, 0), {0, 90}, {300, 110},
+                                       "common_back", palette::kBlue, 50);
   listBack->onClick.Subscribe([lobby] { lobby->OnBackButtonClicked(); }, lobby);
   lobby->RoomListPanel = listPanel;
   lobby->makeRoomRow = [&w](eng::GameObject& parent, int index) { return MakeRoomRow(w, parent, index); };
@@ -214,12 +216,12 @@ void BuildLobbyScene(eng::World& w) {
   lobby->RoomStatusImage = MakeImage(w, &header->gameObject(), "RoomStatusImage", Anchor::At(0.5f, 1), {-420, -150},
                                      {50, 50}, palette::kGold);
   lobby->PlayerListContent = players;
-  auto* start = MakeButton(w, room, "btnStartGame", Anchor::At(0.5f, 0), {220, 100}, {380, 120}, "START",
-                           palette::kGreen, 50);
+  auto* start = MakeLocalizedButton(w, room, "btnStartGame", Anchor::At(0.5f, 0), {220, 100}, {380, 120}, "lobby_start",
+                                    palette::kGreen, 50);
   start->onClick.Subscribe([lobby] { lobby->OnStartGameButtonClicked(); }, lobby);
   lobby->StartGameButton = start;
-  auto* leave = MakeButton(w, room, "btnLeaveRoom", Anchor::At(0.5f, 0), {-220, 100}, {380, 120}, "LEAVE",
-                           palette::kRed, 50);
+  auto* leave = MakeLocalizedButton(w, room, "btnLeaveRoom", Anchor::At(0.5f, 0), {-220, 100}, {380, 120},
+                                    "lobby_leave_room", palette::kRed, 44);
   leave->onClick.Subscribe([lobby] { lobby->OnLeaveGameButtonClicked(); }, lobby);
   lobby->InsideRoomPanel = room;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_world_anchor.h"
 #include "game/content/duel/duel_settings.h"
 #include "game/content/layers.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/maps/map_builder.h"
 #include "game/content/ragdoll_template.h"
 #include "game/content/round_scoring.h"
@@ -137,7 +138,7 @@ void BuildMatchScene(eng::World& w) {
   auto* coin = MakeLabel(w, panelChild, "txtCoinmain", Anchor::At(1, 1), {-220, -60}, {380, 80}, "0", 48,
                          palette::kGold);
   auto* launchPanel = MakeRect(w, panelChild, "panelUIGPL", Anchor::At(0.5f, 0), {0, 200}, {900, 300});
-  MakeLabel(w, launchPanel, "txtHold", Anchor::At(0.5f, 1), {0, -30}, {900, 70}, "HOLD TO CHARGE", 44);
+  MakeLocalizedLabel(w, launchPanel, "txtHold", Anchor::At(0.5f, 1), {0, -30}, {900, 70}, "level_launch_hint", 40);
   auto* play = MakeButton(w, panelChild, "btnPlay", Anchor::At(0.5f, 0), {0, 200}, {320, 150}, "LAUNCH",
                           palette::kGreen, 52);
   play->gameObject().SetActive(false);
@@ -162,7 +163,9 @@ void BuildMatchScene(eng::World& w) {
   // The live overview: one row per player.
   auto* overview = MakeRect(w, panelChild, "PlayerOverview", Anchor::At(0, 1), {640, -170}, {1200, 180});
   auto* overviewPanel = overview->AddComponent<PlayerOverviewPanelPVP>();
+  // The name tags lie under the rest of the match screen (countdown, buttons, overview).
   auto* names = MakeRect(w, canvas, "CanvasFollowing", Anchor::Stretch(), {0, 0}, {0, 0});
+  names->SetSiblingIndex(0);
 
   // The end screen: the results table and the title over a dim.
   auto* resultPanel = MakeRect(w, canvas, "ResultPanel", Anchor::Stretch(), {0, 0}, {0, 0});
@@ -185,12 +188,12 @@ void BuildMatchScene(eng::World& w) {
   showWinLose->title = titleText;
   auto* finishPanel = MakeRect(w, resultPanel, "FinishPanel", Anchor::At(0.5f, 0), {0, 110}, {1300, 150});
   finishPanel->SetActive(false);
-  auto* quit = MakeButton(w, finishPanel, "btnQuitPVP", Anchor::At(0.5f, 0.5f), {-420, 0}, {340, 130}, "HOME",
-                          palette::kRed, 44);
-  auto* lobby = MakeButton(w, finishPanel, "btnLobbyPVP", Anchor::At(0.5f, 0.5f), {0, 0}, {340, 130}, "LOBBY",
-                           palette::kBlue, 44);
-  auto* doubleCoin = MakeButton(w, finishPanel, "btnDoubleCoinPVP", Anchor::At(0.5f, 0.5f), {420, 0}, {340, 130},
-                                "+100 AD", palette::kGreen, 40);
+  auto* quit = MakeLocalizedButton(w, finishPanel, "btnQuitPVP", Anchor::At(0.5f, 0.5f), {-420, 0}, {340, 130},
+                                   "common_main_menu", palette::kRed, 40);
+  auto* lobby = MakeLocalizedButton(w, finishPanel, "btnLobbyPVP", Anchor::At(0.5f, 0.5f), {0, 0}, {340, 130},
+                                    "duel_back_to_lobby", palette::kBlue, 40);
+  auto* doubleCoin = MakeLocalizedButton(w, finishPanel, "btnDoubleCoinPVP", Anchor::At(0.5f, 0.5f), {420, 0},
+                                         {340, 130}, "common_double_coins", palette::kGreen, 40);
   resultPanel->SetSiblingIndex(int(canvas->children().size()) - 1);
 
   // --- controllers ------------------------------------------------------------------
