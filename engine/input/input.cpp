@@ -45,6 +45,11 @@ void Input::BeginFrame() {
 
 bool Input::GetKeyDown(Key key) const { return std::find(downKeys_.begin(), downKeys_.end(), key) != downKeys_.end(); }
 
+void Input::TakeKeyDown(Key key) {
+  downKeys_.erase(std::remove(downKeys_.begin(), downKeys_.end(), key), downKeys_.end());
+  std::erase_if(frame_, [key](const InputEvent& e) { return e.kind == InputEvent::Kind::KeyDown && e.key == key; });
+}
+
 bool Input::GetKey(Key key) const {
   auto it = held_.find(key);
   return it != held_.end() && it->second;

@@ -24,6 +24,9 @@ class Input {
   float wheel() const { return wheel_; }
   bool GetKeyDown(Key key) const;
   bool GetKey(Key key) const;
+  /// Something in front of the game (a platform screen) took this frame's
+  /// press of `key`: the game's components no longer see it as pressed.
+  void TakeKeyDown(Key key);
   bool quitRequested() const { return quit_; }
 
   /// Axes such as "Horizontal" and "Vertical" in -1..1: the arrow keys, or a

@@ -89,6 +89,7 @@ void LocalGameServices::ReportScore(const std::string& board, int value) {
   b.best = b.reports == 0 ? value : std::max(b.best, value);
   b.latest = value;
   ++b.reports;
+  if (!boards_.contains(board)) boardNames_.push_back(board);
   boards_[board] = b;
   reports_.emplace_back(board, value);
   Save(board, b);
@@ -97,13 +98,21 @@ void LocalGameServices::ReportScore(const std::string& board, int value) {
 void LocalGameServices::ShowLeaderboards() {
   if (!IsInitialized()) return;
   ++leaderboardScreens_;
+  screen_ = Screen::Leaderboards;
   log_.Write("game services: leaderboards screen");
 }
 
 void LocalGameServices::ShowAchievements() {
   if (!IsInitialized()) return;
   ++achievementScreens_;
+  screen_ = Screen::Achievements;
   log_.Write("game services: achievements screen");
+}
+
+void LocalGameServices::CloseScreen() {
+  if (screen_ == Screen::None) return;
+  screen_ = Screen::None;
+  log_.Write("game services: screen closed");
 }
 
 void LocalGameServices::UnlockAchievement(const std::string& name) {

@@ -1,9 +1,10 @@
 #pragma once
 // Game services kept on this machine: each leaderboard is a JSON file
 // "<folder>/<board>.json" holding the player's best, latest and report
-// count; the leaderboards and achievements "screens" and the unlocks are
-// log lines. Sign-in succeeds one poll after it is asked for. Without a
-// folder the boards live in memory.
+// count. The leaderboards and achievements screens are a state the game
+// draws (one open at a time, closed by the game or by the back key), and
+// the unlocks are log lines. Sign-in succeeds one poll after it is asked
+// for. Without a folder the boards live in memory.
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@ class LocalGameServices : public GameServices {
     int latest = 0;
     int reports = 0;
   };
+
+  enum class Screen { None, Leaderboards, Achievements };
 
   LocalGameServices(std::string folder, DevLog& log) : folder_(std::move(folder)), log_(log) {}
 
@@ -43,6 +46,12 @@ class LocalGameServices : public GameServices {
   int leaderboardScreens() const { return leaderboardScreens_; }
   int achievementScreens() const { return achievementScreens_; }
   const std::set<std::string>& unlocked() const { return unlocked_; }
+  /// The boards reported in this run, in the order of their first report.
+  const std::vector<std::string>& boardNames() const { return boardNames_; }
+
+  /// The screen on show, if any; the game draws it.
+  Screen openScreen() const { return screen_; }
+  void CloseScreen();
 
  private:
   enum class Phase { Off, Starting, Done };
@@ -56,6 +65,8 @@ class LocalGameServices : public GameServices {
   std::map<std::string, Board> boards_;
   std::vector<std::pair<std::string, int>> reports_;
   std::set<std::string> unlocked_;
+  std::vector<std::string> boardNames_;
+  Screen screen_ = Screen::None;
   int signInRequests_ = 0;
   int leaderboardScreens_ = 0;
   int achievementScreens_ = 0;

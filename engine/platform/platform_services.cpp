@@ -59,6 +59,13 @@ void PlatformServices::BeforeUpdate(World& world) {
   appEvents_->Poll(now);
   analytics_->Poll(now);
   store_->Poll();
+  // A platform screen stands in front of the game: the back key closes it
+  // and never reaches the game's own back handling in the same frame.
+  if (localGameServices_ && localGameServices_->openScreen() != LocalGameServices::Screen::None &&
+      world.input.GetKeyDown(Key::Back)) {
+    localGameServices_->CloseScreen();
+    world.input.TakeKeyDown(Key::Back);
+  }
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "game/services/analytics_initialize.h"
 #include "game/services/app_events_initialize.h"
 #include "game/content/services_settings.h"
+#include "game/services/game_services_overlay.h"
 #include "game/services/simulated_ad_overlay.h"
 
 namespace game {
@@ -44,7 +45,10 @@ void CreateServiceSingletons(eng::World& world) {
     ads->androidAppOpenID = cfg::kAppOpenUnit;
     SimulatedAdOverlay::Build(world, o);
   });
-  world.Build("AllServicesControls", [](eng::GameObject& o) { ConfigureBoards(*o.AddComponent<AllServicesControls>()); });
+  world.Build("AllServicesControls", [&world](eng::GameObject& o) {
+    ConfigureBoards(*o.AddComponent<AllServicesControls>());
+    GameServicesOverlay::Build(world, o);
+  });
   // Started once per run here: placed in a scene that reloads, they would
   // report an activation per load.
   world.Build("SdkStartup", [&world](eng::GameObject& o) {

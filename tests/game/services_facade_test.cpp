@@ -1,13 +1,15 @@
 // The services facade: the leaderboard report order and the sign-in path,
-// the score share's text and files, the tracking request, the store links,
+// the platform screens drawn over the game, the score share's text and files, the tracking request, the store links,
 // and the start-up of the measurement SDKs.
 #include <filesystem>
 
+#include "engine/core/component.h"
 #include "engine/platform/local_game_services.h"
 #include "engine/storage/atomic_file.h"
 #include "game/services/analytics_initialize.h"
 #include "game/services/app_events_initialize.h"
 #include "game/content/services_settings.h"
+#include "game/content/ui_kit.h"
 #include "services_fixture.h"
 
 namespace {
@@ -59,6 +61,67 @@ TEST_F(Facade, TheRuntimeStartReportsOnceSignedInAndAchievementsWaitForTheSignIn
   AllServicesControls::UnlockAchievement_GoldRickMedal();
   EXPECT_EQ(Boards(*platform).achievementScreens(), 1);
   EXPECT_EQ(Boards(*platform).unlocked(), (std::set<std::string>{"gold_rick_medal"}));
+}
+
+// Sees the back key as a game component would, after the platform had its turn.
+struct BackKeyWatcher : eng::Component {
+  int seen = 0;
+  void OnUpdate() override { seen += world().input.GetKeyDown(eng::Key::Back); }
+};
+
+TEST_F(Facade, ThePlatformScreensCoverTheGameShowTheirDataAndTheBackKeyClosesThemWithoutReachingTheGame) {
+  store().SetInt("COIN", 4321);
+  CreateSingletons();
+  auto* watcher = world->CreateObject("Watcher")->AddComponent<BackKeyWatcher>();
+  auto* under = content::MakeButton(*world, content::MakeCanvas(*world, "Under", 10), "btnUnder",
+                                    content::Anchor::At(0.5f, 0.5f), {0, 0}, {300, 120}, "Under", content::palette::kBlue);
+  Frames(3);
+  ASSERT_TRUE(platform->gameServices().IsInitialized());
+  auto back = [&] {
+    eng::InputEvent e;
+    e.kind = eng::InputEvent::Kind::KeyDown;
+    e.key = eng::Key::Back;
+    world->input.Push(e);
+    e.kind = eng::InputEvent::Kind::KeyUp;
+    world->input.Push(e);
+    Frames(1);
+  };
+  auto text = [&](const std::string& name) {
+    eng::GameObject* o = eng::FindUIElement(*world, name);
+    return o ? o->GetComponent<eng::UIText>()->text : std::string("(hidden)");
+  };
+
+  AllServicesControls::ShowLeaderboardUI();
+  Frames(1);
+  EXPECT_EQ(text("GameServicesTitle"), "Leaderboards");
+  const auto& boards = services_settings::kLeaderboards;
+  for (size_t i = 0; i < boards.size(); ++i)
+    EXPECT_EQ(text("LeaderboardName" + std::to_string(i)), boards[i]) << "row " << i;
+  EXPECT_EQ(text("LeaderboardBest2"), "4321");
+  EXPECT_EQ(text("LeaderboardLatest2"), "4321");
+  EXPECT_TRUE(Within(HitAtCentreOf("btnUnder"), eng::FindUIElement(*world, "GameServicesPanel")))
+      << "nothing under the screen can be pressed";
+  back();
+  EXPECT_EQ(Boards(*platform).openScreen(), eng::LocalGameServices::Screen::None);
+  EXPECT_EQ(watcher->seen, 0) << "the back key that closed the screen reached the game";
+  EXPECT_EQ(text("GameServicesTitle"), "(hidden)");
+  EXPECT_EQ(HitAtCentreOf("btnUnder"), &under->gameObject());
+  back();
+  EXPECT_EQ(watcher->seen, 1) << "with no screen open the back key is the game's";
+
+  AllServicesControls::ShowAchievementUI();
+  Frames(1);
+  EXPECT_EQ(text("GameServicesTitle"), "Achievements");
+  EXPECT_EQ(text("AchievementsEmpty"), "No achievements unlocked yet");
+  AllServicesControls::UnlockAchievement_GoldRickMedal();
+  AllServicesControls::UnlockNewbie();
+  Frames(1);
+  EXPECT_EQ(text("AchievementsEmpty"), "(hidden)");
+  EXPECT_EQ(text("AchievementName0"), "gold_rick_medal");
+  EXPECT_EQ(text("AchievementName1"), "newbie");
+  Tap("btnCloseGameServices");
+  Frames(1);
+  EXPECT_EQ(text("GameServicesTitle"), "(hidden)");
 }
 
 TEST_F(Facade, TheShareTextCarriesTheMapsBestScoreTheWalletAndTheLink) {
