@@ -15,9 +15,11 @@ void Component::SetEnabled(bool on) {
   if (!object_ || !object_->activeInHierarchy() || !created_) return;
   if (on && !enableCalled_) {
     enableCalled_ = true;
+    world().ComponentStateChanged(*this);
     OnEnable();
   } else if (!on && enableCalled_) {
     enableCalled_ = false;
+    world().ComponentStateChanged(*this);
     OnDisable();
   }
 }

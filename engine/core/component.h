@@ -70,6 +70,19 @@ class Component {
   /// is here: contact events would call nothing on it, so they skip it.
   bool hearsContacts() const { return hearsContacts_; }
 
+  /// Order of addition among all components of its world.
+  long serial() const { return serial_; }
+
+  /// Per-frame hooks a component's class overrides, and the world's passes
+  /// (ComponentList) it is listed in.
+  enum Hook : unsigned char {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kDrawsHook = 8,    // a Renderer
+    kWaitsToStart = 16, // listed only: switched on, OnStart not yet run
+  };
+
  private:
   friend class GameObject;
   friend class World;
@@ -79,6 +92,9 @@ class Component {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool hearsContacts_ = true;
+  unsigned char hooks_ = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+  unsigned char listed_ = 0;
+  long serial_ = 0;
   Lifetime lifetime_;
 };
 
@@ -93,5 +109,14 @@ concept KeepsContactHooks = requires {
   requires std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider2D&)>;
   requires std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider2D&)>;
 };
+
+/// T keeps a per-frame hook as Component has it (then no pass calls it on T).
+/// As above, a hook T cannot name from outside counts as overridden.
+template <class T>
+concept KeepsFixedUpdate = requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>; };
+template <class T>
+concept KeepsUpdate = requires { requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>; };
+template <class T>
+concept KeepsLateUpdate = requires { requires std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>; };
 
 }  // namespace eng

@@ -80,7 +80,10 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    static_cast<Component*>(raw)->hearsContacts_ = !KeepsContactHooks<T>;
+    Component* base = raw;
+    base->hearsContacts_ = !KeepsContactHooks<T>;
+    base->hooks_ = (KeepsFixedUpdate<T> ? 0 : Component::kFixedUpdateHook) |
+                   (KeepsUpdate<T> ? 0 : Component::kUpdateHook) | (KeepsLateUpdate<T> ? 0 : Component::kLateUpdateHook);
     Attach(std::move(owned));
     return raw;
   }

@@ -89,13 +89,45 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::OnComponentAdded(GameObject& object, Component& component) {
+  component.serial_ = ++nextComponentSerial_;
+  if (component.AsRenderer()) component.hooks_ |= Component::kDrawsHook;
   if (object.building_ || !object.activeInHierarchy()) return;  // hooks run later
   component.created_ = true;
   component.OnCreate();
   if (component.enabled_ && !component.enableCalled_ && object.activeInHierarchy()) {
     component.enableCalled_ = true;
+    ComponentStateChanged(component);
     component.OnEnable();
   }
+}
+
+void World::ComponentStateChanged(Component& c) {
+  auto keep = [&c](ComponentList& list, unsigned char bit, bool wanted) {
+    if (wanted == ((c.listed_ & bit) != 0)) return;
+    if (wanted) {
+      list.Add(c);
+      c.listed_ |= bit;
+    } else {
+      list.Remove(c);
+      c.listed_ &= static_cast<unsigned char>(~bit);
+    }
+  };
+  bool on = c.enableCalled_;
+  keep(pendingStarts_, Component::kWaitsToStart, on && c.created_ && !c.started_);
+  keep(fixedUpdates_, Component::kFixedUpdateHook, on && c.started_ && (c.hooks_ & Component::kFixedUpdateHook));
+  keep(updates_, Component::kUpdateHook, on && c.started_ && (c.hooks_ & Component::kUpdateHook));
+  keep(lateUpdates_, Component::kLateUpdateHook, on && c.started_ && (c.hooks_ & Component::kLateUpdateHook));
+  keep(renderers_, Component::kDrawsHook, on && (c.hooks_ & Component::kDrawsHook));
+}
+
+void World::Unlist(Component& c) {
+  if (c.listed_ == 0) return;
+  if (c.listed_ & Component::kWaitsToStart) pendingStarts_.Remove(c);
+  if (c.listed_ & Component::kFixedUpdateHook) fixedUpdates_.Remove(c);
+  if (c.listed_ & Component::kUpdateHook) updates_.Remove(c);
+  if (c.listed_ & Component::kLateUpdateHook) lateUpdates_.Remove(c);
+  if (c.listed_ & Component::kDrawsHook) renderers_.Remove(c);
+  c.listed_ = 0;
 }
 
 void World::CreateComponents(GameObject& object) {
@@ -109,6 +141,7 @@ void World::CreateComponents(GameObject& object) {
     }
     if (c->enabled_ && !c->enableCalled_ && object.activeInHierarchy()) {
       c->enableCalled_ = true;
+      ComponentStateChanged(*c);
       c->OnEnable();
     }
   }
@@ -124,6 +157,7 @@ void World::PropagateActive(GameObject& object, bool nowActive) {
       Component* c = object.components_[i].get();
       if (c->enableCalled_) {
         c->enableCalled_ = false;
+        ComponentStateChanged(*c);
         c->OnDisable();
       }
     }
@@ -242,12 +276,15 @@ void World::DestroyNow(GameObject& top) {
   for (GameObject* o : told)
     if (o->parent_ && !o->parent_->destroyHooksRun_) o->DetachFromParent();
   for (GameObject* o : told) o->children_.clear();
+  for (GameObject* o : told)
+    for (auto& c : o->components_) Unlist(*c);
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->destroyHooksRun_; });
 }
 
 void World::RemoveComponentNow(Component& comp) {
   if (comp.enableCalled_) {
     comp.enableCalled_ = false;
+    ComponentStateChanged(comp);
     comp.OnDisable();
   }
   sequences_.StopStartedBy(&comp);
@@ -256,6 +293,7 @@ void World::RemoveComponentNow(Component& comp) {
   auto it = std::find_if(cs.begin(), cs.end(), [&comp](auto& p) { return p.get() == &comp; });
   if (it == cs.end()) return;
   if (comp.hearsContacts()) --comp.object_->contactListeners_;
+  Unlist(comp);
   cs.erase(it);
 }
 
@@ -398,31 +436,23 @@ GameObject* World::Instantiate(std::string_view templateName, Vec2 position, flo
 // --- frame -------------------------------------------------------------------
 
 template <class Fn>
-void World::ForEachLiveComponent(Fn fn) {
-  // Objects created during the pass are appended and reached too; their
-  // components have not started, so the per-frame hooks skip them.
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    if (!o->activeInHierarchy() || o->building_) continue;
-    for (size_t j = 0; j < o->components_.size(); ++j) {
-      Component* c = o->components_[j].get();
-      if (c->enabled_ && c->started_ && c->enableCalled_ && o->activeInHierarchy()) fn(*c);
-    }
-  }
+void World::ForEachLiveComponent(ComponentList& list, Fn fn) {
+  // Components started during the pass join the lists; one switched off
+  // before its turn is skipped.
+  list.ForEach([&fn](Component& c) {
+    const GameObject& o = *c.object_;
+    if (c.enabled_ && c.started_ && c.enableCalled_ && !o.building_ && o.activeInHierarchy()) fn(c);
+  });
 }
 
 void World::StartPendingComponents() {
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    if (!o->activeInHierarchy() || o->building_) continue;
-    for (size_t j = 0; j < o->components_.size(); ++j) {
-      Component* c = o->components_[j].get();
-      if (!c->started_ && c->created_ && c->enabled_ && c->enableCalled_ && o->activeInHierarchy()) {
-        c->started_ = true;
-        c->OnStart();
-      }
-    }
-  }
+  pendingStarts_.ForEach([this](Component& c) {
+    const GameObject& o = *c.object_;
+    if (c.started_ || !c.created_ || !c.enabled_ || !c.enableCalled_ || o.building_ || !o.activeInHierarchy()) return;
+    c.started_ = true;
+    ComponentStateChanged(c);
+    c.OnStart();
+  });
 }
 
 void World::RunPhysicsSteps() {
@@ -432,7 +462,7 @@ void World::RunPhysicsSteps() {
   while (time.stepAccumulator + 1e-9 >= step && steps < time.maxStepsPerFrame) {
     time.stepAccumulator -= step;
     ++steps;
-    ForEachLiveComponent([](Component& c) { c.OnFixedUpdate(); });
+    ForEachLiveComponent(fixedUpdates_, [](Component& c) { c.OnFixedUpdate(); });
     time.lastStepLength = step;
     physics_->Step(step);
     ++time.stepCount;
@@ -458,9 +488,9 @@ void World::Frame(float realDeltaSeconds) {
   StartPendingComponents();
   // Index loops: a system may add another while it runs.
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate(*this);
-  ForEachLiveComponent([](Component& c) { c.OnUpdate(); });
+  ForEachLiveComponent(updates_, [](Component& c) { c.OnUpdate(); });
   sequences_.ResumeFrameWaits();
-  ForEachLiveComponent([](Component& c) { c.OnLateUpdate(); });
+  ForEachLiveComponent(lateUpdates_, [](Component& c) { c.OnLateUpdate(); });
   if (drawList_) Render(*drawList_);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterRender(*this);
   sequences_.ResumeEndOfFrame();
@@ -490,15 +520,12 @@ void World::Render(DrawList& list, bool screenSpace) {
     list.clearColor = cam->backgroundColor;
   }
   std::vector<Renderer*> world, screen;
-  for (auto& o : objects_) {
-    if (!o->activeInHierarchy()) continue;
-    for (auto& c : o->components_) {
-      Renderer* r = c->AsRenderer();
-      if (!r || !r->enabled()) continue;
-      if (r->space() == RenderSpace::World) world.push_back(r);
-      else if (screenSpace) screen.push_back(r);
-    }
-  }
+  renderers_.ForEach([&](Component& c) {
+    if (!c.enabled() || !c.object_->activeInHierarchy()) return;
+    Renderer* r = c.AsRenderer();
+    if (r->space() == RenderSpace::World) world.push_back(r);
+    else if (screenSpace) screen.push_back(r);
+  });
   auto byOrder = [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; };
   std::stable_sort(world.begin(), world.end(), byOrder);
   std::stable_sort(screen.begin(), screen.end(), byOrder);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component_list.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -159,6 +160,9 @@ class World {
   // Internal: called by GameObject.
   void OnComponentAdded(GameObject& object, Component& component);
   void PropagateActive(GameObject& object, bool nowActive);
+  /// A component was switched on or off, created or started: moves it into
+  /// or out of the per-frame passes' lists.
+  void ComponentStateChanged(Component& component);
   bool IsBuilding() const { return buildDepth_ > 0; }
 
  private:
@@ -176,7 +180,8 @@ class World {
   void CreateComponents(GameObject& object);
   void StartPendingComponents();
   template <class Fn>
-  void ForEachLiveComponent(Fn fn);
+  void ForEachLiveComponent(ComponentList& list, Fn fn);
+  void Unlist(Component& component);
   bool RefuseCreation(const GameObject* parent) const;
   void DestroyNow(GameObject& object);
   void RemoveComponentNow(Component& component);
@@ -203,6 +208,9 @@ class World {
   int buildDepth_ = 0;
   bool tearingDown_ = false;
   long nextSerial_ = 0;
+  long nextComponentSerial_ = 0;
+  // The components each per-frame pass calls, in frame order (see ComponentList).
+  ComponentList pendingStarts_, fixedUpdates_, updates_, lateUpdates_, renderers_;
   // Bumped by every change of an object's own active flag or parent; objects
   // keep their "active in hierarchy" answer until it moves.
   long hierarchyVersion_ = 0;
