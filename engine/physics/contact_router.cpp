@@ -92,6 +92,11 @@ void ContactRouter::ErasePair(Pair* pair) {
 
 ContactRouter::Event ContactRouter::MakeEvent(Phase phase, const Pair& pair) const {
   Event e;
+  FillBase(e, phase, pair);
+  return e;
+}
+
+void ContactRouter::FillBase(Event& e, Phase phase, const Pair& pair) const {
   e.phase = phase;
   e.trigger = pair.trigger;
   e.a = pair.a;
@@ -99,7 +104,6 @@ ContactRouter::Event ContactRouter::MakeEvent(Phase phase, const Pair& pair) con
   e.episode = pair.episode.get();
   e.bodyA = pair.a->attachedRigidbody();
   e.bodyB = pair.b->attachedRigidbody();
-  return e;
 }
 
 void ContactRouter::Push(Event event) {
@@ -195,17 +199,20 @@ void ContactRouter::OnSyntheticEnd(b2Fixture* fa, b2Fixture* fb) {
 }
 
 void ContactRouter::QueueStays(long step) {
+  if (physics_.silent()) return;
+  queue_.reserve(queue_.size() + pairs_.size());
   for (auto& owned : pairs_) {
     Pair& p = *owned;
     if (p.beganStep >= step) continue;  // entered this step: its first stay comes next step
-    Event e = MakeEvent(Phase::Stay, p);
+    // Built in place: a step queues one stay per touching pair.
+    Event& e = queue_.emplace_back();
+    FillBase(e, Phase::Stay, p);
     // Most touching pairs (a pile of loose boxes) have no listener: their
     // contact details are only worked out if one turns up before delivery.
     if (!Hears(*p.a, e.bodyA) && !Hears(*p.b, e.bodyB))
       e.detailsPending = true;
     else
       FillStay(e, p);
-    Push(std::move(e));
   }
 }
 

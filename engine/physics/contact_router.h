@@ -114,6 +114,7 @@ class ContactRouter {
   void CloseEpisode(Pair* pair);
   void Push(Event event);
   Event MakeEvent(Phase phase, const Pair& pair) const;
+  void FillBase(Event& e, Phase phase, const Pair& pair) const;
   void FillFromContact(Event& e, b2Contact* contact, const Pair& pair) const;
   void FillStay(Event& e, const Pair& pair) const;
   static bool Hears(const Collider2D& self, const Rigidbody2D* body);
