@@ -12,6 +12,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libenet-dev
   libpng-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcairo2-dev  # the render benchmark's yardstick
   clang libclang-rt-14-dev
 )
 

@@ -2,6 +2,7 @@
 // Source-over blending of one colour into straight-alpha RGBA8 pixels.
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "engine/core/math.h"
 
@@ -26,7 +27,8 @@ inline unsigned Div255(unsigned x) {
   return (x + (x >> 8)) >> 8;
 }
 
-/// Blends `paint` at opacity `a` (0..255) over the pixel at `p`.
+/// Blends `paint` at opacity `a` (0..255) over the pixel at `p`. The row
+/// blenders below give exactly these pixels, many at a time.
 inline void BlendPixel(uint8_t* p, const PaintColor& paint, unsigned a) {
   if (a == 0) return;
   if (a >= 255) {
@@ -51,26 +53,26 @@ inline void BlendPixel(uint8_t* p, const PaintColor& paint, unsigned a) {
   p[3] = static_cast<uint8_t>(outA);
 }
 
-/// Blends a row of float coverage (0..1) starting at pixel `row`.
-inline void BlendCoverageRow(uint8_t* row, const float* coverage, int count, const PaintColor& paint) {
-  for (int i = 0; i < count; ++i) {
-    const float c = coverage[i];
-    if (c <= 0.0f) continue;
-    BlendPixel(row + i * 4, paint, static_cast<unsigned>(c * paint.alpha255 + 0.5f));
-  }
+/// The opacity (0..255) that coverage `c` (0..1) gives `paint`.
+inline unsigned CoverageAlpha(float c, const PaintColor& paint) {
+  return static_cast<unsigned>(c * paint.alpha255 + 0.5f);
 }
 
+/// Blends a row of float coverage (0..1) starting at pixel `row`.
+void BlendCoverageRow(uint8_t* row, const float* coverage, int count, const PaintColor& paint);
+
 /// Blends `paint` at one opacity `a` (0..255) over `count` pixels.
-inline void BlendConstantRow(uint8_t* row, int count, const PaintColor& paint, unsigned a) {
-  if (a == 0) return;
-  if (a >= 255) {  // opaque interiors: a plain fill
-    const uint8_t px[4] = {paint.r, paint.g, paint.b, 255};
-    uint32_t word;
-    std::memcpy(&word, px, 4);
-    for (int i = 0; i < count; ++i) std::memcpy(row + i * 4, &word, 4);
-    return;
-  }
-  for (int i = 0; i < count; ++i) BlendPixel(row + i * 4, paint, a);
-}
+void BlendConstantRow(uint8_t* row, int count, const PaintColor& paint, unsigned a);
+
+/// One instruction set's row blenders. Every one gives the same pixels.
+struct RowBlender {
+  const char* name;
+  void (*coverage)(uint8_t* row, const float* coverage, int count, const PaintColor& paint);
+  void (*constant)(uint8_t* row, int count, const PaintColor& paint, unsigned a);
+};
+
+/// The blenders this processor can run, the portable one first and the one
+/// in use last.
+std::span<const RowBlender> AvailableRowBlenders();
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/pixel_blend.h"
+#include "engine/render/rect_spans.h"
 #include "engine/render/stroke_geometry.h"
 #include "engine/text/text_engine.h"
 
@@ -53,15 +54,16 @@ void SoftwareRenderer::FillOutlines(const std::vector<std::vector<Vec2>>& outlin
   const int x1 = static_cast<int>(std::ceil(Clamp(maxX, 0, w)));
   const int y1 = static_cast<int>(std::ceil(Clamp(maxY, 0, h)));
   if (x0 >= x1 || y0 >= y1) return;
+  const PaintColor paint = PaintColor::From(color);
+  if (outlines.size() == 1 && FillAxisAlignedRect(outlines[0], paint, x0, y0, x1, y1, target)) return;
   raster_.Begin(x0, y0, x1, y1);
   for (const auto& outline : outlines) raster_.AddPolygon(outline);
-  const PaintColor paint = PaintColor::From(color);
   raster_.Resolve(
       [&](int y, int x, int count, const float* coverage) {
         BlendCoverageRow(target.Row(y) + x * 4, coverage, count, paint);
       },
       [&](int y, int x, int count, float coverage) {
-        BlendConstantRow(target.Row(y) + x * 4, count, paint, static_cast<unsigned>(coverage * paint.alpha255 + 0.5f));
+        BlendConstantRow(target.Row(y) + x * 4, count, paint, CoverageAlpha(coverage, paint));
       });
 }
 
@@ -106,21 +108,46 @@ void SoftwareRenderer::DrawCircle(const DrawCommand& c, Image& target) {
     const int x0 = static_cast<int>(std::floor(Clamp(c.center.x - span, 0, w)));
     const int x1 = static_cast<int>(std::ceil(Clamp(c.center.x + span, 0, w)));
     if (x0 >= x1) continue;
-    row_.resize(static_cast<size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x) {
+    auto distance2 = [&](int x) {
       const float dx = static_cast<float>(x) + 0.5f - c.center.x;
-      const float d2 = dx * dx + dy * dy;
-      float cov;
-      if (d2 <= outerIn2) cov = 1;
-      else if (d2 >= outerOut2) cov = 0;
-      else cov = outer + 0.5f - std::sqrt(d2);
-      if (ring && cov > 0) {
-        if (d2 <= innerIn2) cov = 0;
-        else if (d2 < innerOut2) cov -= inner + 0.5f - std::sqrt(d2);
+      return dx * dx + dy * dy;
+    };
+    auto coverageRun = [&](int from, int to) {
+      if (from >= to) return;
+      row_.resize(static_cast<size_t>(to - from));
+      for (int x = from; x < to; ++x) {
+        const float d2 = distance2(x);
+        float cov;
+        if (d2 <= outerIn2) cov = 1;
+        else if (d2 >= outerOut2) cov = 0;
+        else cov = outer + 0.5f - std::sqrt(d2);
+        if (ring && cov > 0) {
+          if (d2 <= innerIn2) cov = 0;
+          else if (d2 < innerOut2) cov -= inner + 0.5f - std::sqrt(d2);
+        }
+        row_[x - from] = Clamp01(cov);
       }
-      row_[x - x0] = Clamp01(cov);
+      BlendCoverageRow(target.Row(y) + from * 4, row_.data(), to - from, paint);
+    };
+    // A disc's pixels wholly inside form one run (the distance falls, then
+    // rises along the row): one span of full coverage between the edges.
+    int inFrom = x1, inTo = x1;
+    if (!ring && outerIn2 > 0) {
+      const int nearest = static_cast<int>(std::floor(Clamp(c.center.x, static_cast<float>(x0), static_cast<float>(x1 - 1))));
+      if (distance2(nearest) <= outerIn2) {
+        const float half = std::sqrt(std::max(0.0f, outerIn2 - dy * dy));
+        inFrom = static_cast<int>(std::floor(Clamp(c.center.x - 0.5f - half, static_cast<float>(x0), static_cast<float>(nearest))));
+        while (inFrom < nearest && distance2(inFrom) > outerIn2) ++inFrom;
+        while (inFrom > x0 && distance2(inFrom - 1) <= outerIn2) --inFrom;
+        inTo = static_cast<int>(std::ceil(Clamp(c.center.x - 0.5f + half, static_cast<float>(nearest), static_cast<float>(x1 - 1))));
+        while (inTo > nearest && distance2(inTo) > outerIn2) --inTo;
+        while (inTo + 1 < x1 && distance2(inTo + 1) <= outerIn2) ++inTo;
+        ++inTo;
+      }
     }
-    BlendCoverageRow(target.Row(y) + x0 * 4, row_.data(), x1 - x0, paint);
+    coverageRun(x0, inFrom);
+    BlendConstantRow(target.Row(y) + inFrom * 4, inTo - inFrom, paint, CoverageAlpha(1.0f, paint));
+    coverageRun(inTo, x1);
   }
 }
 

@@ -25,14 +25,15 @@ class SoftwareRenderer {
   /// Draws one command over what `target` already holds.
   void Draw(const DrawCommand& command, Image& target);
 
+  /// A text command's text laid out at its size, or smaller when it is wider
+  /// than the command's maxWidth. Needs the text engine.
+  const TextLayout& FittedLayout(const DrawCommand& c);
+
  private:
   void FillPolygon(const DrawCommand& c, Image& target);
   void StrokePolyline(const DrawCommand& c, Image& target);
   void DrawCircle(const DrawCommand& c, Image& target);
   void DrawText(const DrawCommand& c, Image& target);
-  // The command's text laid out at its size, or smaller when it is wider
-  // than the command's maxWidth.
-  const TextLayout& FittedLayout(const DrawCommand& c);
   // Rasterises outlines that share one colour as a single shape.
   void FillOutlines(const std::vector<std::vector<Vec2>>& outlines, Color color, Image& target);
 
