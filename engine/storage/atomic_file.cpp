@@ -1,6 +1,7 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -31,6 +33,23 @@ bool WriteAll(int fd, std::string_view contents) {
   }
   return true;
 }
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// The process id in a temporary file's name ".NAME.tmp-PID-N"; 0 for any other name.
+long WriterOf(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.') return 0;
+  auto mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0) return 0;
+  std::string_view rest = name.substr(mark + kTemporaryMark.size());
+  auto dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() || dash > 9) return 0;
+  for (size_t i = 0; i < rest.size(); ++i)
+    if (i != dash && (rest[i] < '0' || rest[i] > '9')) return 0;
+  return std::stol(std::string(rest.substr(0, dash)));
+}
+
+bool ProcessIsGone(long pid) { return pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
 // Opens a temporary file next to `target` that no one else uses; -1 on failure.
 int CreateTemporaryFile(const fs::path& target, std::string* temp_path) {
@@ -110,6 +129,44 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   }
   ::close(fd);
   return contents;
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+  // No link followed, and a pipe or device found at the name does not block the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || std::size_t(info.st_size) > maxBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string contents;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    // A file that grew past the limit since the check is refused too.
+    if (got < 0 || contents.size() + static_cast<size_t>(got) > maxBytes) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    contents.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return contents;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const long writer = WriterOf(name);
+    if (writer <= 0 || !fs::is_regular_file(it->symlink_status(ec)) || !ProcessIsGone(writer)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool SyncFolder(const std::string& folder) {

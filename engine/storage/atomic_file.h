@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes (level files and the like).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
 
 /// The whole contents of the regular file at `path`, or nothing if it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+/// The whole contents of `path` when it is itself a regular file of at most
+/// `maxBytes`: a symbolic link is not followed and nothing else (a device, a
+/// pipe) is ever opened for reading.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes);
+
+/// Removes the temporary files that writes left in `folder` when their
+/// process died before the rename; those of a live process (a write that may
+/// still be going on) stay. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::string& folder);
 
 /// Flushes the folder itself to disk, so a file just created or renamed in it keeps
 /// its name after a power loss. Returns false if the folder could not be synced.

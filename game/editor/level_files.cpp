@@ -37,11 +37,8 @@ std::optional<std::string> Load(const std::string& fileName) {
     if (it == Memory().end()) return std::nullopt;
     return it->second;
   }
-  std::error_code ec;
-  auto path = std::filesystem::path(g_folder) / fileName;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > LevelFiles::kMaxFileBytes) return std::nullopt;
-  return eng::ReadWholeFile(path.string());
+  // Only a regular file in the folder itself: a link, even to a level, is not followed.
+  return eng::ReadRegularFile((std::filesystem::path(g_folder) / fileName).string(), LevelFiles::kMaxFileBytes);
 }
 
 const char kHex[] = "0123456789abcdef";
@@ -282,11 +279,17 @@ std::vector<SceneFileRecord> LevelFiles::ValidSaves() {
   if (g_folder.empty()) {
     for (auto& [file, bytes] : Memory()) names.push_back(file);
   } else {
+    // Saves killed before their rename leave hidden temporaries; no one else will remove them.
+    eng::RemoveStaleTemporaryFiles(g_folder);
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(g_folder, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
       std::string file = it->path().filename().string();
-      if (file.ends_with(kSuffix) && it->is_regular_file(ec)) names.push_back(file);
+      if (!file.ends_with(kSuffix)) continue;
+      std::error_code statusError;
+      if (std::filesystem::is_regular_file(it->symlink_status(statusError))) names.push_back(file);
+      else if (std::filesystem::is_symlink(it->symlink_status(statusError)))
+        std::cerr << "levels: left out " << file << ": a link, not a file in the folder\n";
     }
   }
   std::vector<SceneFileRecord> out;

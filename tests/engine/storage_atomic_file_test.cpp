@@ -1,8 +1,12 @@
 #include "engine/storage/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "storage_temp_folder.h"
 
@@ -56,6 +60,51 @@ TEST(AtomicFileTest, ReadingWhatIsNotAFileGivesNothing) {
   storage_test::TempFolder folder;
   EXPECT_EQ(ReadWholeFile(folder / "missing.json"), std::nullopt);
   EXPECT_EQ(ReadWholeFile(folder.path()), std::nullopt);
+}
+
+TEST(AtomicFileTest, OnlyARegularFileItselfIsRead) {
+  storage_test::TempFolder folder;
+  std::ofstream(folder / "level.json") << "0123456789";
+  fs::create_symlink(folder / "level.json", folder / "link.json");
+  ::mkfifo((folder / "pipe").c_str(), 0600);
+  fs::create_symlink(folder / "pipe", folder / "link-to-pipe");
+  EXPECT_EQ(ReadRegularFile(folder / "level.json", 10), "0123456789");
+  EXPECT_EQ(ReadRegularFile(folder / "level.json", 9), std::nullopt);  // over the limit
+  // Neither a link (to a file or not) nor a pipe: a pipe would block a plain open.
+  for (const char* name : {"link.json", "pipe", "link-to-pipe", "missing"}) {
+    EXPECT_EQ(ReadRegularFile(folder / name, 100), std::nullopt) << name;
+  }
+  EXPECT_EQ(ReadRegularFile(folder.path(), 100), std::nullopt);
+}
+
+// A process id no process has now: a child's, once it is gone.
+long GonePid() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(AtomicFileTest, TemporariesOfDeadWritersAreRemovedAndNoOthers) {
+  storage_test::TempFolder folder;
+  const std::string gone = std::to_string(GonePid());
+  const std::string mine = std::to_string(::getpid());
+  for (const std::string& name : std::vector<std::string>{".a.level.json.tmp-" + gone + "-0",  // a killed save
+                           ".b.level.json.tmp-" + gone + "-12",
+                           ".c.level.json.tmp-" + mine + "-0",  // a save of this process, maybe under way
+                           ".d.level.json.tmp-1-0",             // a live process's
+                           "e.level.json.tmp-" + gone + "-0",   // not a name writes make
+                           ".f.level.json.tmp-" + gone, ".g.level.json.tmp-x-0", std::string("a.level.json")}) {
+    std::ofstream(folder / name) << "x";
+  }
+  fs::create_directory(folder / (".h.tmp-" + gone + "-0"));
+  fs::create_symlink(folder / "a.level.json", folder / (".i.tmp-" + gone + "-0"));
+  EXPECT_EQ(RemoveStaleTemporaryFiles(folder.path()), 2);
+  EXPECT_EQ(FolderListing(folder.path()),
+            (std::vector<std::string>{".c.level.json.tmp-" + mine + "-0", ".d.level.json.tmp-1-0",
+                                      ".f.level.json.tmp-" + gone, ".g.level.json.tmp-x-0", ".h.tmp-" + gone + "-0",
+                                      ".i.tmp-" + gone + "-0", "a.level.json", "e.level.json.tmp-" + gone + "-0"}));
+  EXPECT_EQ(RemoveStaleTemporaryFiles(folder / "missing"), 0);
 }
 
 }  // namespace

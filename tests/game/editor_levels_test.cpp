@@ -28,6 +28,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/storage/atomic_file.h"
+#include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <sys/resource.h>
@@ -317,6 +319,50 @@ TEST_F(LevelFolder, NineSavesPageByFourAndEveryLevelStaysReachableAfterADelete) 
   menu->Next();
   for (auto& n : shown()) all.push_back(n);
   EXPECT_EQ(all.size(), 8u);
+}
+
+// Files reached through links are not level files of this folder: a link to
+// a level elsewhere is neither listed nor played, and its target is never
+// even opened (watched with inotify).
+TEST_F(LevelFolder, LinksOutOfTheFolderAreNeverFollowed) {
+  auto folder = root / "levels";
+  auto outside = root / "elsewhere";
+  fs::create_directories(outside);
+  Save("Away");
+  fs::rename(folder / LevelFiles::FileNameFor("Away"), outside / LevelFiles::FileNameFor("Away"));
+  fs::create_symlink(outside / LevelFiles::FileNameFor("Away"), folder / LevelFiles::FileNameFor("Away"));
+  fs::create_symlink("/etc/passwd", folder / LevelFiles::FileNameFor("System"));
+  Save("Real");
+
+  int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, (outside / LevelFiles::FileNameFor("Away")).c_str(), IN_OPEN), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"Real"});
+  EXPECT_FALSE(LevelFiles::Read("Away"));
+  EXPECT_FALSE(LevelFiles::Read("System"));
+  EXPECT_TRUE(LevelFiles::Read("Real"));
+  char events[4096];
+  EXPECT_LE(::read(watch, events, sizeof events), 0) << "the link's target was opened";
+  ::close(watch);
+}
+
+// A save killed between its write and its rename leaves a hidden temporary;
+// reading the folder removes it, but not one a live process may still be writing.
+TEST_F(LevelFolder, TemporariesOfKilledSavesAreRemovedWhenTheFolderIsRead) {
+  Save("Kept");
+  auto folder = root / "levels";
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  std::string file = LevelFiles::FileNameFor("Kept");
+  std::string killed = "." + file + ".tmp-" + std::to_string(child) + "-0";
+  std::string writing = "." + file + ".tmp-" + std::to_string(::getpid()) + "-7";
+  std::ofstream(folder / killed) << "{\"half";
+  std::ofstream(folder / writing) << "{\"half";
+  EXPECT_EQ(Names(), std::vector<std::string>{"Kept"});
+  EXPECT_FALSE(fs::exists(folder / killed));
+  EXPECT_TRUE(fs::exists(folder / writing));
+  EXPECT_TRUE(fs::exists(folder / file));
 }
 
 }  // namespace
