@@ -16,11 +16,13 @@ void OnSignal(int) {
 }
 
 const char* kUsage =
-    "usage: ragdoll-web-services [--host ADDRESS] [--port N] [--code CODE] [--bonus COINS] [--test-controls]\n"
+    "usage: ragdoll-web-services [--host ADDRESS] [--port N] [--code CODE] [--bonus COINS] [--per-address N]\n"
+    "                            [--test-controls]\n"
     "  --host ADDRESS    address to listen on (default 127.0.0.1)\n"
     "  --port N          port (default 8765; 0 picks a free one)\n"
     "  --code CODE       the current redeem code (default RAGDOLL)\n"
     "  --bonus COINS     its coin bonus (default 500)\n"
+    "  --per-address N   connections one client address may hold open at once (default 16)\n"
     "  --test-controls   adds the /control/ paths for tests (loopback clients only)\n";
 
 }  // namespace
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
     } else if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
-    } else if ((a == "--host" || a == "--port" || a == "--code" || a == "--bonus") && (v = value())) {
+    } else if ((a == "--host" || a == "--port" || a == "--code" || a == "--bonus" || a == "--per-address") && (v = value())) {
       if (a == "--host") settings.host = v;
       if (a == "--code") settings.code = v;
       if (a == "--bonus") settings.bonus = v;
@@ -48,6 +50,15 @@ int main(int argc, char** argv) {
           return 2;
         }
         settings.port = int(port);
+      }
+      if (a == "--per-address") {
+        char* end = nullptr;
+        long n = std::strtol(v, &end, 10);
+        if (*end || n < 1 || n > 100000) {
+          std::fprintf(stderr, "--per-address takes 1..100000\n");
+          return 2;
+        }
+        settings.connectionsPerAddress = int(n);
       }
     } else {
       std::fprintf(stderr, "%s %s\n%s", a.data(), v ? "" : "is unknown or needs a value", kUsage);

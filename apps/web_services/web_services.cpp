@@ -2,13 +2,29 @@
 
 #include <httplib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "apps/web_services/connection_front.h"
+
 namespace web {
+
+// httplib's request parsing, routing and answers, over connections the front
+// has accepted and gathered.
+class Router : public httplib::Server {
+ public:
+  void Serve(httplib::Stream& stream) {
+    bool closed = false;
+    process_request(stream, /*close_connection=*/true, closed, nullptr);
+  }
+  // httplib takes an invalid listening socket to mean it is stopping, and
+  // cuts streamed answers short then.
+  void SetListening(int fd) { svr_sock_ = fd; }
+};
 
 namespace {
 
@@ -51,6 +67,10 @@ std::string IsoDateTime(Clock::time_point t) {
 
 std::string DayMonthYearDateTime(Clock::time_point t) { return Format("%d/%m/%Y %H:%M:%S", t); }
 
+// The service clock holds nanoseconds since 1970 in 64 bits: it ends in April
+// 2262, so it is kept from the start of that year on.
+constexpr std::chrono::sys_seconds kClockEnd = std::chrono::sys_days(std::chrono::year(2262) / 1 / 1);
+
 std::optional<Clock::time_point> ParseClockSetting(const std::string& text) {
   int y, mo, d, h, mi, s;
   char tail = 0;
@@ -59,42 +79,61 @@ std::optional<Clock::time_point> ParseClockSetting(const std::string& text) {
     return std::nullopt;
   std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{unsigned(mo)}, std::chrono::day{unsigned(d)}};
   if (!ymd.ok()) return std::nullopt;
-  return Clock::time_point(std::chrono::sys_days(ymd)) + std::chrono::hours(h) + std::chrono::minutes(mi) +
-         std::chrono::seconds(s);
+  std::chrono::sys_seconds t = std::chrono::sys_days(ymd) + std::chrono::hours(h) + std::chrono::minutes(mi) +
+                               std::chrono::seconds(s);
+  if (t >= kClockEnd) return std::nullopt;
+  return Clock::time_point(t);
+}
+
+std::optional<Clock::time_point> ShiftedClock(Clock::time_point now, const std::string& secondsText) {
+  char* end = nullptr;
+  double seconds = std::strtod(secondsText.c_str(), &end);
+  if (secondsText.empty() || *end || !std::isfinite(seconds)) return std::nullopt;
+  // Compared in seconds as doubles first, so no conversion below can overflow.
+  double from = std::chrono::duration<double>(now.time_since_epoch()).count();
+  double to = from + seconds;
+  if (!(to >= 0 && to < double(kClockEnd.time_since_epoch().count()))) return std::nullopt;
+  return now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 bool IsLoopbackAddress(const std::string& a) {
   return a == "::1" || a.rfind("127.", 0) == 0 || a.rfind("::ffff:127.", 0) == 0;
 }
 
-WebServices::WebServices(Settings settings)
-    : settings_(std::move(settings)), server_(std::make_unique<httplib::Server>()) {
+WebServices::WebServices(Settings settings) : settings_(std::move(settings)), router_(std::make_unique<Router>()) {
+  FrontLimits limits;
+  limits.connectionsPerAddress = settings_.connectionsPerAddress;
+  limits.requestSeconds = settings_.requestSeconds;
+  limits.bodyBytes = kMaxBodyBytes;
   // Hung and delayed answers each hold a worker; keep enough for the controls.
-  server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+  limits.workers = 32;
+  front_ = std::make_unique<ConnectionFront>(limits, [this](ConnectionStream& s) { router_->Serve(s); });
+  router_->set_payload_max_length(kMaxBodyBytes);
   Route();
   if (settings_.testControls) RouteControls();
+  RefuseBodies();
 }
 
-WebServices::~WebServices() { Stop(); }
+WebServices::~WebServices() {
+  Stop();
+  router_->SetListening(-1);
+}
 
 bool WebServices::Bind(std::string& error) {
-  if (settings_.port == 0) {
-    port_ = server_->bind_to_any_port(settings_.host);
-  } else {
-    port_ = server_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1;
-  }
+  port_ = front_->Bind(settings_.host, settings_.port);
   if (port_ <= 0) {
     error = "cannot listen on " + settings_.host + ":" + std::to_string(settings_.port);
     return false;
   }
+  router_->SetListening(front_->listeningSocket());
   return true;
 }
 
-void WebServices::Run() { server_->listen_after_bind(); }
+void WebServices::Run() { front_->Run(); }
 
 void WebServices::Stop() {
   stopping_ = true;
-  server_->stop();
+  front_->Stop();
 }
 
 Clock::time_point WebServices::Now() const {
@@ -104,8 +143,15 @@ Clock::time_point WebServices::Now() const {
 }
 
 void WebServices::Log(const std::string& path) {
+  if (!settings_.testControls) return;
   std::lock_guard lock(mutex_);
   log_.push_back({++nextSequence_, path});
+  if (log_.size() > kMaxLoggedRequests) log_.pop_front();
+}
+
+std::size_t WebServices::loggedRequests() const {
+  std::lock_guard lock(mutex_);
+  return log_.size();
 }
 
 bool WebServices::ApplyFault(const std::string& path, std::string& body, int& status, bool& drop) {
@@ -138,7 +184,7 @@ bool WebServices::ApplyFault(const std::string& path, std::string& body, int& st
 
 void WebServices::Route() {
   auto serve = [this](const char* path, const char* type, auto makeBody) {
-    server_->Get(path, [this, path, type, makeBody](const httplib::Request&, httplib::Response& res) {
+    router_->Get(path, [this, path, type, makeBody](const httplib::Request&, httplib::Response& res) {
       Log(path);
       std::string body = makeBody();
       int status = 200;
@@ -168,6 +214,36 @@ void WebServices::Route() {
   serve(kWorldTimeDmyPath, "application/json", [this] { return nlohmann::json{{"time", DayMonthYearDateTime(Now())}}.dump(); });
 }
 
+void WebServices::RefuseBodies() {
+  // Before any body is read: a declared length over the limit is refused at
+  // once, and a request with a body to a path that takes none is answered
+  // without reading it.
+  auto declaredTooLong = [](const httplib::Request& req) {
+    if (!req.has_header("Content-Length")) return false;
+    const std::string& v = req.get_header_value("Content-Length");
+    if (v.empty() || v.size() > 18 || v.find_first_not_of("0123456789") != std::string::npos) return true;
+    return std::stoull(v) > kMaxBodyBytes;
+  };
+  router_->set_pre_routing_handler([this, declaredTooLong](const httplib::Request& req, httplib::Response& res) {
+    if (declaredTooLong(req)) {
+      res.status = 413;
+      res.set_content("body too large\n", "text/plain");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    bool bringsBody = req.method != "GET" && req.method != "HEAD" && req.method != "OPTIONS";
+    if (bringsBody && !(req.method == "POST" && bodyPaths_.count(req.path))) {
+      res.status = 404;
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  router_->set_expect_100_continue_handler([declaredTooLong](const httplib::Request& req, httplib::Response& res) {
+    if (!declaredTooLong(req)) return 100;
+    res.status = 413;
+    return 413;
+  });
+}
+
 void WebServices::RouteControls() {
   // Controls answer loopback clients only, whatever address the server binds.
   auto control = [this](const char* path, auto handler) {
@@ -183,8 +259,29 @@ void WebServices::RouteControls() {
         res.set_content(error + "\n", "text/plain");
       }
     };
-    server_->Get(path, wrapped);
-    server_->Post(path, wrapped);
+    router_->Get(path, wrapped);
+    // A POST may bring its values as a form body too, read up to the limit.
+    router_->Post(path, [wrapped](const httplib::Request& req, httplib::Response& res,
+                                  const httplib::ContentReader& read) {
+      std::string body;
+      bool tooLarge = false;
+      bool hasBody = req.has_header("Content-Length") || req.has_header("Transfer-Encoding");
+      bool complete = !hasBody || read([&](const char* data, size_t n) {
+        tooLarge = body.size() + n > kMaxBodyBytes;
+        if (!tooLarge) body.append(data, n);
+        return !tooLarge;
+      });
+      if (tooLarge || !complete) {
+        res.status = tooLarge ? 413 : 400;
+        res.set_content(tooLarge ? "body too large\n" : "body unreadable\n", "text/plain");
+        return;
+      }
+      httplib::Request withForm = req;
+      if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+        httplib::detail::parse_query_text(body, withForm.params);
+      wrapped(withForm, res);
+    });
+    bodyPaths_.insert(path);
   };
 
   // ?set=YYYY-MM-DDTHH:MM:SS freezes the clock there; ?shift=S moves it by
@@ -194,17 +291,15 @@ void WebServices::RouteControls() {
       std::lock_guard lock(mutex_);
       if (req.has_param("set")) {
         auto t = ParseClockSetting(req.get_param_value("set"));
-        if (!t) return "set takes YYYY-MM-DDTHH:MM:SS";
+        if (!t) return "set takes YYYY-MM-DDTHH:MM:SS within 1970..2261";
         frozen_ = *t;
       }
       if (req.has_param("shift")) {
-        char* end = nullptr;
-        std::string v = req.get_param_value("shift");
-        double seconds = std::strtod(v.c_str(), &end);
-        if (v.empty() || *end) return "shift takes seconds";
-        auto d = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-        if (frozen_) *frozen_ += d;
-        else offset_ += d;
+        Clock::time_point now = frozen_ ? *frozen_ : Clock::now() + offset_;
+        auto t = ShiftedClock(now, req.get_param_value("shift"));
+        if (!t) return "shift takes seconds that keep the clock within 1970..2261";
+        if (frozen_) *frozen_ = *t;
+        else offset_ += *t - now;
       }
       if (req.has_param("live")) {
         if (frozen_) offset_ = *frozen_ - Clock::now();

@@ -54,14 +54,32 @@ TEST(WebServices, AnswersEveryPathFromItsClockAndCode) {
 
 TEST(WebServices, BadControlValuesAreRefused) {
   RunningWebServices s;
+  ASSERT_EQ(Call(s, "/control/clock?set=2261-12-31T23:00:00")->status, 200);
+  // Times the clock cannot hold (it ends in 2262) and shifts that are no number
+  // or would carry it there, or before 1970.
   for (const char* bad : {"/control/clock?set=2026-13-01T00:00:00", "/control/clock?set=2026-02-30T00:00:00",
                           "/control/clock?set=tomorrow", "/control/clock?shift=soon", "/control/fault?status=500",
-                          "/control/fault?path=/&status=42", "/control/fault?path=/&delay=-1"}) {
+                          "/control/fault?path=/&status=42", "/control/fault?path=/&delay=-1",
+                          "/control/clock?set=2262-01-01T00:00:00", "/control/clock?set=2262-04-12T00:00:00",
+                          "/control/clock?set=9999-12-31T23:59:59", "/control/clock?shift=nan",
+                          "/control/clock?shift=inf", "/control/clock?shift=-inf", "/control/clock?shift=1e300",
+                          "/control/clock?shift=-1e300", "/control/clock?shift=3600",
+                          "/control/clock?shift=-10000000000"}) {
     SCOPED_TRACE(bad);
     auto r = Call(s, bad);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 400);
   }
+  // None of them moved the clock; a live clock near the end refuses the same way.
+  EXPECT_EQ(Body(s, "/codebeautify.php"), "2261-12-31/23:00:00");
+  ASSERT_EQ(Call(s, "/control/clock?shift=3599")->status, 200);
+  EXPECT_EQ(Body(s, "/codebeautify.php"), "2261-12-31/23:59:59");
+  ASSERT_EQ(Call(s, "/control/clock?live")->status, 200);
+  EXPECT_EQ(Call(s, "/control/clock?shift=1e9")->status, 400);
+  ASSERT_EQ(Call(s, "/control/clock?set=1970-01-01T00:00:10")->status, 200);
+  EXPECT_EQ(Call(s, "/control/clock?shift=-11")->status, 400);
+  EXPECT_EQ(Call(s, "/control/clock?shift=-10")->status, 200);
+  EXPECT_EQ(Body(s, "/codebeautify.php"), "1970-01-01/00:00:00");
 }
 
 TEST(WebServices, WithoutTheTestFlagThereAreNoControls) {
