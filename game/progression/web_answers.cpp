@@ -1,5 +1,6 @@
 #include "game/progression/web_answers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -184,7 +185,9 @@ std::string RoundTripText(UtcMillis t) {
 }
 
 std::string CountdownText(double seconds) {
-  long long total = seconds > 0 ? static_cast<long long>(seconds) : 0;
+  // Longer waits (and infinity) show as this one, so the conversion below stays defined.
+  constexpr double kLongest = 1e12;
+  long long total = seconds > 0 ? static_cast<long long>(std::min(seconds, kLongest)) : 0;
   long long d = total / 86400, h = total / 3600 % 24, m = total / 60 % 60, s = total % 60;
   char out[64];
   if (d > 0) std::snprintf(out, sizeof out, "%02lld days %02lld:%02lld:%02lld", d, h, m, s);

@@ -64,7 +64,8 @@ std::optional<UtcMillis> ParseIsoDateTime(std::string_view text);
 std::string RoundTripText(UtcMillis t);
 
 /// A wait as the countdown shows it: "HH:MM:SS", or "DD days HH:MM:SS" from
-/// one day up; seconds truncated, negative shown as zero.
+/// one day up; seconds truncated, negative (and NaN) shown as zero, waits
+/// past 10^12 seconds (infinity too) shown as 10^12.
 std::string CountdownText(double seconds);
 
 }  // namespace progression

@@ -242,7 +242,12 @@ TEST(WorldTimeAnswers, TheStoredClaimTimeAndTheCountdownText) {
     double seconds;
     const char* text;
   } cases[] = {{3600, "01:00:00"}, {3599.9, "00:59:59"}, {0, "00:00:00"}, {-5, "00:00:00"},
-               {86399, "23:59:59"}, {86400 + 2 * 3600 + 3 * 60 + 4, "01 days 02:03:04"}};
+               {86399, "23:59:59"}, {86400 + 2 * 3600 + 3 * 60 + 4, "01 days 02:03:04"},
+               // Past what a countdown can mean: defined, and never longer than 10^12 s.
+               {1e12, "11574074 days 01:46:40"}, {1e300, "11574074 days 01:46:40"},
+               {std::numeric_limits<double>::infinity(), "11574074 days 01:46:40"},
+               {-std::numeric_limits<double>::infinity(), "00:00:00"},
+               {std::numeric_limits<double>::quiet_NaN(), "00:00:00"}};
   for (const Case& c : cases) EXPECT_EQ(progression::CountdownText(c.seconds), c.text) << c.seconds;
 }
 
