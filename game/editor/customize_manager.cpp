@@ -8,6 +8,7 @@
 #include "engine/platform/screen_capture.h"
 #include "engine/ui/ui.h"
 #include "game/editor/custom_items.h"
+#include "game/editor/custom_level_extent.h"
 #include "game/editor/customize_gui.h"
 #include "game/play/decor/decorative_effects.h"
 #include "game/play/player_control_manager.h"
@@ -122,6 +123,7 @@ bool CustomizeManager::SaveGame() {
 
 void CustomizeManager::LoadGG() {
   if (auto level = LevelFiles::Read(SceneFile)) LevelFiles::Restore(world(), level->objects);
+  if (BadLogic::isPlayCustomize) CustomLevelExtent::Fit(world());
 }
 
 eng::Sequence CustomizeManager::LoadN() {

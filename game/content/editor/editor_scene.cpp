@@ -18,6 +18,7 @@
 #include "game/content/traps/trap_templates.h"
 #include "game/content/ui_kit.h"
 #include "game/editor/custom_items.h"
+#include "game/editor/custom_level_extent.h"
 #include "game/editor/customize_control_items.h"
 #include "game/editor/customize_gui.h"
 #include "game/editor/customize_manager.h"
@@ -235,6 +236,7 @@ void BuildMainCustomScene(eng::World& w) {
   // A saved level opened to edit or to play brings its items.
   if (!CustomizeManager::SceneFile.empty())
     if (auto saved = LevelFiles::Read(CustomizeManager::SceneFile)) LevelFiles::Restore(w, saved->objects);
+  if (playing) CustomLevelExtent::Fit(w);
 }
 
 void RegisterEditorScene(eng::World& world) {

@@ -16,7 +16,7 @@ inline constexpr eng::Color kRejectColor{0.95f, 0.2f, 0.2f, 1};
 inline constexpr float kOutlineWidth = 0.06f;
 inline constexpr float kHandleSize = 0.45f;
 /// The ground under every custom level, so a launched body comes to rest.
-inline constexpr eng::Vec2 kFloorCenter{0, -6}, kFloorSize{160, 4};
+inline constexpr eng::Vec2 kFloorCenter{0, -6}, kFloorSize{400, 4};
 inline constexpr eng::Color kFloorColor{0.36f, 0.30f, 0.26f, 1};
 
 /// A palette item: a trap template and how the editor changes it.

@@ -12,6 +12,7 @@
 #include "game/play/direction_add_force.h"
 #include "game/play/decor/animation_padding.h"
 #include "game/play/fx.h"
+#include "game/play/level_extent.h"
 #include "game/play/player_control_manager.h"
 #include "game/play/ragdoll/collision_control.h"
 #include "game/play/ragdoll/movement_script.h"
@@ -221,8 +222,11 @@ void PlayerMovement::OnUpdate() {
   float s = root ? root->velocity().Length() : 0;
   float dt = world().time.deltaTime;
 
-  // 1. End watch.
-  if (WatchRest(s, dt)) EndOfFlight();
+  // 1. End watch. Out of the level there is nothing to land on: the body
+  // counts as at rest.
+  const LevelExtent* extent = LevelExtent::Instance.Get();
+  const bool lost = extent && !extent->Holds(gameObject().position());
+  if (WatchRest(lost ? 0 : s, dt)) EndOfFlight();
   // 2. Tumble switch.
   if (!withVehicles) TumbleWhenFast(s);
   // 3. Flips, on the path turned since the last sample.
