@@ -5,6 +5,7 @@
 #include "engine/input/camera_pan_pinch.h"
 #include "engine/input/touch_queries.h"
 #include "game/editor/customize_control_items.h"
+#include "game/editor/draw_controller.h"
 #include "game/editor/draw_rectangle.h"
 #include "game/editor/editor_pool.h"
 #include "game/editor/item_picking.h"
@@ -23,6 +24,9 @@ void CustomItems::OnEnable() {
 
 eng::GameObject* CustomItems::CreateCustom(int index) {
   if (index < 0 || size_t(index) >= _list.size()) return nullptr;
+  // Choosing an item ends drawing: a drag on the new item moves it.
+  for (auto* d : world().FindObjectsOfType<DrawController>())
+    if (d->enabled()) d->SetEnabled(false);
   const eng::World& w = world();
   eng::Vec2 centre{float(w.screenWidth() / 2), float(w.screenHeight() / 2)};
   eng::Vec2 at = eng::TouchQueries::ScreenToWorld(w, centre).value_or(eng::Vec2{});

@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/shape_renderer.h"
+#include "game/editor/item_on_top.h"
+#include "game/editor/rotate_scale_control.h"
 
 void CustomizeControlItems::OnEnable() {
   if (Cameras.empty())
@@ -42,13 +44,10 @@ void CustomizeControlItems::PanGestureUpdated(eng::GestureRecognizer& g) {
   if (!point) return;
   eng::GameObject* found = nullptr;
   if (g.state() == eng::GestureState::Began) {
-    // What lies where the touch went down, the selected item (its outline
-    // shows) before what lies over it.
+    // What lies where the touch went down: of items over each other the one
+    // drawn on top, as a tap picks it (it moves only once it is selected).
     const eng::Vec2 at = eng::TouchQueries::ScreenToWorld(w, g.startFocus()).value_or(*point);
-    found = eng::TouchQueries::ObjectUnderPoint(w, at, [](const eng::GameObject& o) {
-      auto* line = o.GetComponent<eng::LineRenderer>();
-      return line && line->enabled();
-    });
+    found = ItemOnTop::At(w, at);
     if (!found) found = eng::TouchQueries::ObjectUnderPoint(w, at);
     dragging_ = true;
     SetStartState(g, found, false);
@@ -62,6 +61,8 @@ void CustomizeControlItems::PanGestureUpdated(eng::GestureRecognizer& g) {
   if (g.state() == eng::GestureState::Executing) {
     eng::GameObject* held = _transform.Get();
     if (!held || !isMovable) return;
+    // A drag on one of the item's handles turns or sizes it; it does not move it.
+    if (auto* control = held->GetComponent<RotateScaleControl>(); control && control->HandleDragRunning()) return;
     if (g.justGainedTouches()) panOffset = held->position() - *point;
     eng::Vec2 target = *point + panOffset;
     if (auto* rb = rigidBody2D.Get(); rb && rb->bodyType() == eng::RigidbodyType2D::Dynamic) rb->MovePosition(target);

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gestures.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/render/line_renderer.h"
 #include "game/editor/customize_gui.h"
 #include "game/editor/draw_rectangle.h"
@@ -26,8 +27,9 @@ void DeleteBlock::OnDisable() {
 void DeleteBlock::OnUpdate() {
   // The icon sits on the block's top-right corner.
   eng::GameObject* block = gameObject().parent();
-  auto* d = block ? block->GetComponent<DrawRectangle>() : nullptr;
-  if (d) gameObject().localPosition = d->colliderSize * 0.5f;
+  // The box follows the stroke while it is drawn; the recorded size comes later.
+  auto* box = block ? block->GetComponent<eng::BoxCollider2D>() : nullptr;
+  if (box) gameObject().localPosition = box->size() * 0.5f;
 }
 
 void DeleteBlock::Tap_Updated_Panel(eng::GestureRecognizer& g) {

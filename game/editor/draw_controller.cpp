@@ -1,11 +1,15 @@
 #include "game/editor/draw_controller.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/camera_pan_pinch.h"
 #include "engine/input/gestures.h"
 #include "engine/input/touch_queries.h"
 #include "game/editor/customize_control_items.h"
+#include "game/editor/customize_gui.h"
+#include "game/editor/draw_rectangle.h"
 #include "game/editor/draw_shape.h"
 #include "game/editor/editor_pool.h"
 #include "game/editor/item_picking.h"
@@ -30,6 +34,7 @@ void DrawController::OnEnable() {
   eng::GestureLibrary::Of(world()).Add(pan);
   current_ = nullptr;
   _drawModeToPrefab = {{DrawMode::Rectangle, RectanglePrefab}};
+  Switched.Invoke(true);
 }
 
 void DrawController::OnDisable() {
@@ -40,6 +45,7 @@ void DrawController::OnDisable() {
   if (stroking_) SwitchHelpers(true);
   stroking_ = false;
   if (auto* lib = eng::GestureLibrary::Find(world()); lib && pan) lib->Remove(pan.get());
+  Switched.Invoke(false);
 }
 
 void DrawController::OnUpdate() {
@@ -68,7 +74,11 @@ void DrawController::Pan_Updated(eng::GestureRecognizer& g) {
       if (stroking_) UpdateShapeVertex(*p);
       break;
     case eng::GestureState::Ended:
-      if (stroking_) FinishDraw();
+      // The point where the finger lifts is the block's last corner.
+      if (stroking_) {
+        UpdateShapeVertex(*p);
+        FinishDraw();
+      }
       break;
     default: break;
   }
@@ -98,8 +108,21 @@ void DrawController::UpdateShapeVertex(eng::Vec2 p) {
 
 void DrawController::FinishDraw() {
   stroking_ = false;
+  if (auto* block = dynamic_cast<DrawRectangle*>(current_.Get()); block && block->vertices().size() > 1) {
+    eng::Vec2 size = block->vertices()[1] - block->vertices()[0];
+    if (std::fabs(size.x) < kMinBlockSide || std::fabs(size.y) < kMinBlockSide) {
+      // A tap or a thin scratch: the copy goes back and nothing is selected.
+      std::erase_if(_allShapes, [block](const eng::Ref<DrawShape>& s) { return s.Get() == block; });
+      current_ = nullptr;
+      EditorPool::GiveBack(block->gameObject());
+      world().Destroy(&block->gameObject());
+      if (auto* gui = CustomizeGUI::Instance.Get()) gui->ExitEditMode();
+    }
+  }
   if (auto* s = current_.Get())
     if (auto* control = s->gameObject().GetComponent<RotateScaleControl>()) control->SelectedObjectScript();
   SwitchHelpers(true);
-  if (auto* b = ActiveBtn.Get()) b->SetActive(false);
+  // The hint goes once a block stands; the draw button keeps showing that drawing is on.
+  if (current_)
+    if (auto* b = ActiveBtn.Get()) b->SetActive(false);
 }

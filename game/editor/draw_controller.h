@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -33,6 +34,13 @@ class DrawController : public eng::Component {
   std::string RectanglePrefab;  ///< the block template
   float MinimumSpeedBeforeThresholdUnitsIsReEnabled = 0;
   float MinimumTimeBeforeThresholdUnitsIsEnabled = 0;
+
+  /// Each time the tool is switched on (true) or off (false) while editing:
+  /// the draw button's look follows it.
+  eng::Event<bool> Switched;
+  /// A stroke whose block would be narrower or lower than this (world units)
+  /// makes no block: nothing too small to see is ever placed.
+  static constexpr float kMinBlockSide = 0.25f;
 
   DrawShape* CurrentShapeToDraw() const;
   bool IsDrawingShape = false;

@@ -10,6 +10,11 @@ eng::GameObject* EditorPool::Take(eng::World& world, std::string_view templateNa
   if (!world.HasTemplate(templateName)) return nullptr;
   std::string name(templateName);
   return world.Instantiate(templateName, position, rotation, nullptr, [&](eng::GameObject& copy) {
+    // Each placed item has a name of its own, so the overlap check, which
+    // leaves out objects of the item's own name, counts every other item:
+    // a copy over its original, or two blocks.
+    static unsigned long serial = 0;
+    copy.name += "#" + std::to_string(++serial);
     if (dress) dress(world, copy, name);
     if (configure) configure(copy);
   });

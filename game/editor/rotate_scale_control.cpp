@@ -1,6 +1,9 @@
 #include "game/editor/rotate_scale_control.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/anim/tween_system.h"
 #include "engine/core/game_object.h"
@@ -10,12 +13,14 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shape_renderer.h"
 #include "game/content/layers.h"
 #include "game/editor/custom_items.h"
 #include "game/editor/customize_gui.h"
 #include "game/editor/draw_rectangle.h"
 #include "game/editor/editor_pool.h"
+#include "game/editor/item_on_top.h"
 #include "game/editor/item_picking.h"
 #include "game/editor/resize_variable.h"
 #include "game/editor/tool_control.h"
@@ -44,6 +49,16 @@ float ClampSpeed(float seconds) {
 }  // namespace
 
 eng::GameObject& RotateScaleControl::Item() const { return item ? *item.Get() : gameObject(); }
+
+bool RotateScaleControl::HandleDragRunning() const {
+  auto running = [](const eng::GestureRecognizer* g) {
+    return g && (g->state() == eng::GestureState::Began || g->state() == eng::GestureState::Executing);
+  };
+  if (running(rotationGesture.get())) return true;
+  for (auto& g : handleGestures)
+    if (running(g.get())) return true;
+  return false;
+}
 
 void RotateScaleControl::SetRotationSpeed(float seconds) { rotationSpeed_ = ClampSpeed(seconds); }
 
@@ -162,9 +177,12 @@ void RotateScaleControl::Tap_Updated_Panel(eng::GestureRecognizer& g) {
   // A tap on a button lying over the item is the button's.
   if (eng::TouchQueries::IsOverUI(world(), g.focus()) || !ItemPicking::On(world())) return;
   // A tap on one of the item's own handles or icons is theirs.
-  if (auto p = eng::TouchQueries::ScreenToWorld(world(), g.focus()))
+  if (auto p = eng::TouchQueries::ScreenToWorld(world(), g.focus())) {
     for (eng::GameObject* child : gameObject().children())
       if (child->tag == "ToolUI" && child->activeInHierarchy() && eng::TouchQueries::HitsObject(*child, *p)) return;
+    // Of items lying over each other, the one drawn on top takes the tap.
+    if (const eng::GameObject* top = ItemOnTop::At(world(), *p); top && top != &gameObject()) return;
+  }
   SelectedObjectScript();
 }
 
@@ -282,14 +300,16 @@ void RotateScaleControl::HandleUpdated(int handle, eng::GestureRecognizer& g) {
   if (BadLogic::isPlayCustomize) return;
   eng::GameObject* icon = (handle < 4 ? scaleIcon[size_t(handle)] : resizeIcon[size_t(handle - 4)]).Get();
   eng::ShapeRenderer* look = icon ? SpriteIn(*icon) : nullptr;
+  // The drag counts from the press: the movement that begins it and the
+  // last one before the lift change the item like every other. Screen
+  // pixels grow downwards; the drag's y is taken upwards.
+  eng::Vec2 moved = g.state() == eng::GestureState::Began ? g.focus() - g.startFocus() : g.delta();
   if (g.state() == eng::GestureState::Began) {
     if (look) look->color = eng::Color(1, 0.8f, 0, 1);
   } else if (g.state() == eng::GestureState::Ended) {
     if (look) look->color = eng::Color(0, 0, 0, 1);
-  } else if (g.state() == eng::GestureState::Executing) {
-    // Screen pixels grow downwards; the drag's y is taken upwards.
-    ApplyHandleDrag(handle, g.delta().x, -g.delta().y);
   }
+  if (moved.x != 0 || moved.y != 0) ApplyHandleDrag(handle, moved.x, -moved.y);
 }
 
 void RotateScaleControl::ApplyHandleDrag(int handle, float dx, float dy) {

@@ -57,6 +57,8 @@ class RotateScaleControl : public eng::Component {
   eng::BoxCollider2D* boxCollider2D() const;
   eng::Vec2 ColliderSize() const;
   bool isSelected() const { return selected_; }
+  /// The rotate handle or a corner or edge handle is being dragged.
+  bool HandleDragRunning() const;
 
   void SelectedObjectScript();
   void DeselectAllFigure();

@@ -191,9 +191,10 @@ TEST_F(EditorFixture, AfterAStrokeTapsPinchAndMovesWorkAgainAndAUiDragDrawsNothi
 
 TEST_F(EditorFixture, AVerticalDragAndAnUnknownColourNumberDoNotBreakTheBlock) {
   world.store().SetInt(stored_keys::GetPlatformColor, 99);
-  DrawRectangle* block = DrawBlock({0, -1}, {0, 2});
+  EXPECT_EQ(DrawBlock({0, -1}, {0, 2}), nullptr) << "a block of no width is never placed";
+  DrawRectangle* block = DrawBlock({0, -1}, {1, 2});
   ASSERT_NE(block, nullptr);
-  EXPECT_TRUE(block->gameObject().GetComponent<eng::MeshFilter>()->mesh->triangles.empty());
+  EXPECT_EQ(block->gameObject().GetComponent<eng::MeshFilter>()->mesh->triangles.size(), 6u);
   EXPECT_EQ(block->FillColor(), block->CorlorShape[0]);
   Frames(5);
 }

@@ -22,6 +22,7 @@
 #include "game/editor/customize_control_items.h"
 #include "game/editor/customize_gui.h"
 #include "game/editor/customize_manager.h"
+#include "game/editor/draw_button.h"
 #include "game/editor/draw_controller.h"
 #include "game/editor/editor_pool.h"
 #include "game/editor/example_control_gui.h"
@@ -164,14 +165,19 @@ void BuildMainCustomScene(eng::World& w) {
   auto* drawing = MakeLabel(w, canvas, "ActiveBtn", Anchor::At(0.5f, 1), {0, -170}, {700, 80}, "DRAWING: drag to make a block", 40, palette::kGold);
   drawing->gameObject().SetActive(false);
   draw->ActiveBtn = &drawing->gameObject();
-  eng::Ref<eng::GameObject> drawingRef(&drawing->gameObject());
-  bDraw->onClick.Subscribe([draw, items, drawingRef] {
-    bool on = !draw->enabled();
-    draw->SetEnabled(on);
-    if (on) items->ReActiveDraw();
-    else items->DisActiveDraw();
-    if (auto* d = drawingRef.Get()) d->SetActive(on);
-  }, draw, items);
+  // While drawing is on the button turns gold and says so.
+  auto* drawOn = MakeImage(w, &bDraw->gameObject(), "btnDrawOn", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kGold);
+  drawOn->shape = eng::ImageShape::RoundedRectangle;
+  drawOn->cornerRadius = 30;
+  drawOn->raycastTarget = false;
+  MakeLabel(w, &drawOn->gameObject(), "btnDrawOnLabel", Anchor::Stretch(), {0, 0}, {0, 0}, "DRAWING", 38,
+            eng::Color(0.1f, 0.1f, 0.1f, 1));
+  auto* drawButton = bDraw->gameObject().AddComponent<DrawButton>();
+  drawButton->items = items;
+  drawButton->hint = &drawing->gameObject();
+  drawButton->onLook = &drawOn->gameObject();
+  drawButton->Bind(*draw);
+  Wire(bDraw, drawButton, &DrawButton::Toggle);
   Wire(bItems, gui, &CustomizeGUI::ClickedItemPanel);
   Wire(bSave, gui, &CustomizeGUI::ShowPlayPanel);
   Wire(bQuit, gui, &CustomizeGUI::CancelCreateWithSave);

@@ -60,7 +60,8 @@ void BuildBlock(eng::GameObject& root) {
   eng::World& w = root.world();
   root.tag = "PLATFORM";
   root.AddComponent<eng::MeshFilter>();
-  root.AddComponent<eng::MeshRenderer>()->sortingOrder = 5;
+  // Under the trap items (order 4 and up): an item set on a block shows on it.
+  root.AddComponent<eng::MeshRenderer>()->sortingOrder = kBlockOrder;
   root.AddComponent<eng::BoxCollider2D>(eng::Vec2{0, 0})->SetEnabled(false);
   auto* block = root.AddComponent<DrawRectangle>();
   for (int i = 0; i < 12; ++i) block->CorlorShape.push_back(PlatformTint(i));
@@ -68,7 +69,7 @@ void BuildBlock(eng::GameObject& root) {
   auto* sprite = w.CreateObject("Sprite", &root);
   auto* look = sprite->AddComponent<eng::ShapeRenderer>();
   look->size = {0.01f, 0.01f};
-  look->sortingOrder = 5;
+  look->sortingOrder = kBlockOrder;
   block->sprite = look;
   auto* control = root.AddComponent<RotateScaleControl>();
   control->isBlock = control->isCanResize = control->isCanScale = true;

@@ -15,7 +15,10 @@ inline constexpr eng::Color kAcceptColor{0.2f, 0.9f, 0.3f, 1};
 inline constexpr eng::Color kRejectColor{0.95f, 0.2f, 0.2f, 1};
 inline constexpr float kOutlineWidth = 0.06f;
 inline constexpr float kHandleSize = 0.45f;
-/// The ground under every custom level, so a launched body comes to rest.
+/// Blocks draw over the ground (0) and under the placed items.
+inline constexpr int kBlockOrder = 2;
+/// The ground under every custom level, wider than the farthest a launch
+/// throws a body from the start (a full-power one comes to rest near x = 113).
 inline constexpr eng::Vec2 kFloorCenter{0, -6}, kFloorSize{400, 4};
 inline constexpr eng::Color kFloorColor{0.36f, 0.30f, 0.26f, 1};
 
