@@ -6,10 +6,13 @@
 #include "engine/core/world.h"
 #include "engine/platform/png_bytes.h"
 #include "engine/platform/screen_capture.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 #include "game/editor/custom_items.h"
 #include "game/editor/custom_level_extent.h"
 #include "game/editor/customize_gui.h"
+#include "game/editor/level_files.h"
 #include "game/play/decor/decorative_effects.h"
 #include "game/play/player_control_manager.h"
 #include "game/progression/mission_control.h"
@@ -32,10 +35,41 @@ bool AnySaveContains(const std::vector<SceneFileRecord>& saves, const std::strin
   return std::any_of(saves.begin(), saves.end(), [&](const SceneFileRecord& r) { return r.name.find(part) != std::string::npos; });
 }
 
-// A small picture of the level as it stands, without the editor's panels.
+// The editor's marks on the items (handles, delete dots, the selection's
+// outline) that a played level does not show; they come back on release.
+class HiddenEditingMarks {
+ public:
+  explicit HiddenEditingMarks(eng::World& world) {
+    for (auto& o : world.objects()) {
+      if (!o->activeInHierarchy()) continue;
+      const bool mark = o->tag == "ToolUI";
+      for (auto& c : o->components()) {
+        auto* r = dynamic_cast<eng::Renderer*>(c.get());
+        if (!r || !r->enabled()) continue;
+        const bool outline = dynamic_cast<eng::LineRenderer*>(r) && o->GetComponent<LevelItem>();
+        if (mark || outline) {
+          r->SetEnabled(false);
+          hidden_.emplace_back(r);
+        }
+      }
+    }
+  }
+  ~HiddenEditingMarks() {
+    for (auto& r : hidden_)
+      if (auto* p = r.Get()) p->SetEnabled(true);
+  }
+
+ private:
+  std::vector<eng::Ref<eng::Renderer>> hidden_;
+};
+
+// A small picture of the level as it plays: without the editor's panels and marks.
 std::string Screenshot(eng::World& world) {
   eng::Image full;
-  eng::ScreenCapture(world).Capture(full, /*screenSpace=*/false);
+  {
+    HiddenEditingMarks marks(world);
+    eng::ScreenCapture(world).Capture(full, /*screenSpace=*/false);
+  }
   if (full.width <= 0 || full.height <= 0) return {};
   eng::Image small(kShotWidth, kShotHeight);
   for (int y = 0; y < kShotHeight; ++y)
@@ -79,10 +113,13 @@ std::string CustomizeManager::GetNextAvailableFile(const std::string& name) {
 bool CustomizeManager::WriteLevel(const std::string& name, bool exclusive) {
   LevelData level;
   level.name = name;
-  if (auto old = LevelFiles::Read(CurrentSceneFile ? CurrentSceneFile->name : name)) {
-    level.created = old->created;
-    level.totalPlaySeconds = old->totalPlaySeconds;
-  }
+  // An overwrite keeps the level's creation date and play time; a new
+  // level (save as new included) starts its own.
+  if (!exclusive)
+    if (auto old = LevelFiles::Read(CurrentSceneFile ? CurrentSceneFile->name : name)) {
+      level.created = old->created;
+      level.totalPlaySeconds = old->totalPlaySeconds;
+    }
   level.totalPlaySeconds += editorSeconds;
   level.objects = LevelFiles::Capture(world());
   level.screenshotPng = Screenshot(world());

@@ -158,6 +158,48 @@ TEST_F(EditorFixture, TheLevelsPictureShowsTheLevelNotTheEditorsButtons) {
   EXPECT_GT(at(world.Find("btnDraw")->GetComponent<eng::UIRect>()->screenRect().Center()).b, 200);
   // The block's dark grey is in it.
   EXPECT_LT(at(Screen({0.5f, 0.5f})).b, 120);
+  // The selected block's red delete dot (its top-right corner) and green outline are not.
+  for (Vec2 mark : {Vec2{3, 2}, Vec2{2.95f, 1.95f}, Vec2{3, 0.5f}, Vec2{0.5f, 2}}) {
+    auto c = at(Screen(mark));
+    EXPECT_FALSE(c.r > 180 && c.g < 110) << "red at " << mark.x << ", " << mark.y;
+    EXPECT_FALSE(c.g > 180 && c.r < 120 && c.b < 120) << "green at " << mark.x << ", " << mark.y;
+  }
+  // The marks are back in the editor after the picture.
+  EXPECT_TRUE(world.Find("DeleteIcon")->GetComponent<eng::ShapeRenderer>()->enabled());
+}
+
+TEST_F(EditorFixture, SaveAsNewStartsItsOwnDatesAndPlayTimeAnOverwriteKeepsThem) {
+  LevelData old;
+  old.name = "Old";
+  old.created = 1000;
+  old.totalPlaySeconds = 5000;
+  ASSERT_TRUE(LevelFiles::Write(old, true, nullptr));
+  auto open = [&] {
+    CustomizeManager::SceneFile = "Old";
+    for (const auto& r : LevelFiles::ValidSaves())
+      if (r.name == "Old") CustomizeManager::CurrentSceneFile = r;
+    ASSERT_TRUE(CustomizeManager::CurrentSceneFile);
+    world.LoadSceneNow("MainCustom");
+    Frames(5);
+  };
+  open();
+  auto* manager = world.FindObjectOfType<CustomizeManager>();
+  manager->sceneFileName = "Old";
+  ASSERT_TRUE(manager->ConfigureNameLv(true));
+  auto copy = LevelFiles::Read("Old1");
+  ASSERT_TRUE(copy);
+  EXPECT_GT(copy->created, std::int64_t(1000000)) << "today, not the open level's date";
+  EXPECT_LT(copy->totalPlaySeconds, 5000);
+  // The level it came from is untouched.
+  EXPECT_EQ(LevelFiles::Read("Old")->created, 1000);
+  open();
+  manager = world.FindObjectOfType<CustomizeManager>();
+  manager->sceneFileName = "Old";
+  ASSERT_TRUE(manager->ConfigureNameLv(false));
+  auto same = LevelFiles::Read("Old");
+  ASSERT_TRUE(same);
+  EXPECT_EQ(same->created, 1000);
+  EXPECT_GE(same->totalPlaySeconds, 5000);
 }
 
 TEST_F(EditorFixture, AfterAStrokeTapsPinchAndMovesWorkAgainAndAUiDragDrawsNothing) {
