@@ -1,6 +1,8 @@
 // The duel's rooms server: `rooms_server --port 7710` (binds 127.0.0.1).
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "apps/rooms_server/rooms_server.h"
 #include "apps/rooms_server/server_options.h"
@@ -27,7 +29,14 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
-  while (!stopRequested) server.Poll(5);
+  // At most one wake-up a tick: the first message of a quiet spell is handled
+  // at once, what follows waits for the next tick and is handled in one go.
+  const auto tick = std::chrono::milliseconds(options->tickMs);
+  while (!stopRequested) {
+    const auto woke = std::chrono::steady_clock::now();
+    server.Poll(options->tickMs ? options->tickMs : 5);
+    std::this_thread::sleep_until(woke + tick);
+  }
   std::printf("rooms server stopped (%u refusals)\n", server.Refusals());
   return 0;
 }

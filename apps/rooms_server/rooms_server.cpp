@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/net/peer_text.h"
 #include "engine/net/rooms_codec.h"
@@ -21,6 +25,12 @@ constexpr uint32_t kLoggedRefusalsPerPeer = 20;
 // Messages held back by the delay knob, per peer: a flood under a delay
 // must not grow the server's memory.
 constexpr size_t kMaxHeldBytesPerPeer = 256 * 1024;
+// No message comes near this size; ENet refuses longer packets unseen, so the
+// datagrams are watched to log them.
+constexpr size_t kMaxPacketBytes = 16 * 1024;
+// A peer dropped with this much queued gives its memory back to the system.
+constexpr size_t kTrimAfterBytes = 64 * 1024;
+constexpr uint32_t kSilentCheckEveryMs = 50;
 
 bool Finite(float v) { return std::isfinite(v); }
 bool Finite(const Vec3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
@@ -37,6 +47,75 @@ std::string DottedAddress(const ENetAddress& a) {
 
 }  // namespace
 
+// The server's hooks into ENet. `Intercept` watches every datagram ENet reads
+// for fragments of a packet over the size limit, which ENet drops without a
+// word; the server counts them after the read. `PacketFreed` tells a peer's
+// meter that ENet let go of a packet sent to it.
+struct EnetHooks {
+  static thread_local RoomsServer* reading;
+
+  static void ENET_CALLBACK PacketFreed(ENetPacket* packet) {
+    auto* meter = static_cast<RoomsServer::SendMeter*>(packet->userData);
+    if (!meter) return;
+    meter->bytes -= std::min(meter->bytes, packet->dataLength);
+    if (--meter->packets == 0 && meter->peerGone) delete meter;
+  }
+
+  static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+    RoomsServer* server = reading;
+    const uint8_t* data = host->receivedData;
+    const size_t length = host->receivedDataLength;
+    if (!server || length < offsetof(ENetProtocolHeader, sentTime)) return 0;
+    uint16_t peerId = 0;
+    std::memcpy(&peerId, data, sizeof peerId);
+    peerId = ENET_NET_TO_HOST_16(peerId);
+    const uint16_t flags = peerId & ENET_PROTOCOL_HEADER_FLAG_MASK;
+    peerId &= ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if ((flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) || peerId >= host->peerCount) return 0;
+    const ENetPeer& link = host->peers[peerId];
+    if (!link.data || link.address.host != host->receivedAddress.host ||
+        link.address.port != host->receivedAddress.port)
+      return 0;
+    size_t at = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader)
+                                                               : offsetof(ENetProtocolHeader, sentTime);
+    while (at + sizeof(ENetProtocolCommandHeader) <= length) {
+      const uint8_t number = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+      if (number >= ENET_PROTOCOL_COMMAND_COUNT) break;
+      const size_t size = enet_protocol_command_size(number);
+      if (size == 0 || at + size > length) break;
+      ENetProtocol command;
+      std::memcpy(&command, data + at, size);
+      size_t payload = 0;
+      switch (number) {
+        case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: payload = ENET_NET_TO_HOST_16(command.sendReliable.dataLength); break;
+        case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+          payload = ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+          break;
+        case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+          payload = ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+          break;
+        case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+        case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT: {
+          payload = ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+          const uint32_t total = ENET_NET_TO_HOST_32(command.sendFragment.totalLength);
+          if (total > host->maximumPacketSize) {
+            const bool first = ENET_NET_TO_HOST_32(command.sendFragment.fragmentOffset) == 0;
+            const uint8_t type = first && payload > 0 && at + size < length ? data[at + size] : 0;
+            const uint32_t key = uint32_t(number) << 24 | uint32_t(command.header.channelID) << 16 |
+                                 ENET_NET_TO_HOST_16(command.sendFragment.startSequenceNumber);
+            server->oversize_.push_back({uint32_t(reinterpret_cast<uintptr_t>(link.data)), key, total, type});
+          }
+          break;
+        }
+        default: break;
+      }
+      at += size + payload;
+    }
+    return 0;
+  }
+};
+thread_local RoomsServer* EnetHooks::reading = nullptr;
+
 RoomsServer::RoomsServer(ServerOptions options) : options_(std::move(options)) {}
 
 RoomsServer::~RoomsServer() {
@@ -44,6 +123,11 @@ RoomsServer::~RoomsServer() {
     for (auto& [id, p] : peers_)
       if (p.link) enet_peer_disconnect_now(p.link, 0);
     enet_host_destroy(host_);
+  }
+  for (auto& [id, p] : peers_) {
+    if (!p.meter) continue;
+    p.meter->peerGone = true;
+    if (p.meter->packets == 0) delete p.meter;
   }
 }
 
@@ -80,9 +164,11 @@ bool RoomsServer::Start(std::string* error) {
     return false;
   }
   // Bounded memory per peer: no message is anywhere near these sizes.
-  host_->maximumPacketSize = 16 * 1024;
+  host_->maximumPacketSize = kMaxPacketBytes;
   host_->maximumWaitingData = 64 * 1024;
-  host_->duplicatePeers = options_.maxPeers + 1;
+  // As with the cap on peers, one past the cap per address is let in to be refused in the log.
+  host_->duplicatePeers = std::min(options_.maxPeersPerAddress, options_.maxPeers) + 1;
+  host_->intercept = EnetHooks::Intercept;
   port_ = host_->address.port;
   return true;
 }
@@ -90,8 +176,34 @@ bool RoomsServer::Start(std::string* error) {
 void RoomsServer::Poll(uint32_t timeoutMs) {
   if (!host_) return;
   ENetEvent event;
+  uint32_t readBefore = host_->totalReceivedPackets;
+  EnetHooks::reading = this;
   int r = enet_host_service(host_, &event, timeoutMs);
-  while (r > 0) {
+  bool readCut = false;
+  for (;;) {
+    EnetHooks::reading = nullptr;
+    CountOversize();
+    if (r <= 0) {
+      // ENet stops reading after 256 datagrams, or at a connection or
+      // disconnection; what is left is read now, not a tick later.
+      if (r < 0 || (!readCut && host_->totalReceivedPackets - readBefore < 256)) break;
+      readBefore = host_->totalReceivedPackets;
+      readCut = false;
+      EnetHooks::reading = this;
+      r = enet_host_service(host_, &event, 0);
+      continue;
+    }
+    readCut = readCut || event.type == ENET_EVENT_TYPE_CONNECT || event.type == ENET_EVENT_TYPE_DISCONNECT;
+    OnEvent(event);
+    r = enet_host_check_events(host_, &event);
+  }
+  FlushHeld();
+  DropSilentPeers();
+  DropOverQueued();
+  enet_host_flush(host_);
+}
+
+void RoomsServer::OnEvent(const ENetEvent& event) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
       case ENET_EVENT_TYPE_DISCONNECT: {
@@ -127,11 +239,48 @@ void RoomsServer::Poll(uint32_t timeoutMs) {
       }
       case ENET_EVENT_TYPE_NONE: break;
     }
-    r = enet_host_check_events(host_, &event);
+}
+
+void RoomsServer::CountOversize() {
+  std::vector<Oversize> seen;
+  seen.swap(oversize_);
+  for (const Oversize& o : seen) {
+    auto it = peers_.find(o.peer);
+    if (it == peers_.end()) continue;
+    Peer& p = it->second;
+    if (std::find(std::begin(p.oversizeSeen), std::end(p.oversizeSeen), o.key) != std::end(p.oversizeSeen)) continue;
+    p.oversizeSeen[p.oversizeNext++ % std::size(p.oversizeSeen)] = o.key;
+    Refuse(p, ErrorCode::TooMany, o.type,
+           "packet of " + std::to_string(o.totalBytes) + " bytes, over " + std::to_string(kMaxPacketBytes));
   }
-  FlushHeld();
-  DropSilentPeers();
-  enet_host_flush(host_);
+}
+
+// Dropped after the events, as a send found them over their queue bound in
+// the middle of walking a room or the lobby.
+void RoomsServer::DropOverQueued() {
+  bool trim = false;
+  while (!overQueued_.empty()) {
+    uint32_t id = overQueued_.back();
+    overQueued_.pop_back();
+    auto it = peers_.find(id);
+    if (it == peers_.end()) continue;
+    Peer& p = it->second;
+    ++refusals_;
+    std::fprintf(options_.log, "dropped peer %u (actor %d): %zu bytes sent to it are not taken\n", p.id, p.actor,
+                 p.meter->bytes);
+    std::fflush(options_.log);
+    trim = trim || p.meter->bytes >= kTrimAfterBytes;
+    if (p.link) {
+      p.link->data = nullptr;
+      enet_peer_disconnect_now(p.link, 0);  // frees what ENet held for it
+      p.link = nullptr;
+    }
+    if (!p.room.empty()) Depart(p, LeaveReason::Lost);
+    Forget(id);
+  }
+#if defined(__GLIBC__)
+  if (trim) malloc_trim(0);  // the freed queue is many small blocks the heap would keep
+#endif
 }
 
 size_t RoomsServer::HeldBytes() const {
@@ -162,6 +311,8 @@ void RoomsServer::FlushHeld() {
 
 void RoomsServer::DropSilentPeers() {
   uint32_t now = NowMs();
+  if (now - lastSilentCheckMs_ < kSilentCheckEveryMs) return;
+  lastSilentCheckMs_ = now;
   std::vector<uint32_t> late;
   for (auto& [id, p] : peers_)
     if (!p.welcomed && p.link && now - p.connectedMs > options_.helloTimeoutMs) late.push_back(id);
@@ -184,13 +335,26 @@ void RoomsServer::OnConnect(ENetPeer* link) {
     enet_peer_disconnect_now(link, 0);
     return;
   }
+  if (auto at = peersPerAddress_.find(link->address.host);
+      at != peersPerAddress_.end() && at->second >= options_.maxPeersPerAddress) {
+    ++refusals_;
+    std::fprintf(options_.log, "refused a connection from %s: the cap of %zu peers per address is reached\n",
+                 DottedAddress(link->address).c_str(), options_.maxPeersPerAddress);
+    std::fflush(options_.log);
+    link->data = nullptr;
+    enet_peer_disconnect_now(link, 0);
+    return;
+  }
   Peer p;
   p.id = nextPeerId_++;
   p.link = link;
   p.loopback = IsLoopbackAddress(DottedAddress(link->address));
   p.connectedMs = NowMs();
-  p.tokens = options_.actionBurst;
-  p.refillMs = p.connectedMs;
+  p.addressHost = link->address.host;
+  p.actions = {options_.actionBurst, p.connectedMs};
+  p.requests = {options_.requestBurst, p.connectedMs};
+  p.meter = new SendMeter;
+  ++peersPerAddress_[p.addressHost];
   link->data = reinterpret_cast<void*>(uintptr_t(p.id));
   enet_peer_timeout(link, 0, options_.peerTimeoutMs, options_.peerTimeoutMs);
   peers_[p.id] = std::move(p);
@@ -212,15 +376,38 @@ void RoomsServer::Forget(uint32_t peerId) {
                  p.loggedRefusals);
     std::fflush(options_.log);
   }
+  if (auto at = peersPerAddress_.find(p.addressHost); at != peersPerAddress_.end() && --at->second == 0)
+    peersPerAddress_.erase(at);
+  if (p.meter) {
+    p.meter->peerGone = true;
+    if (p.meter->packets == 0) delete p.meter;
+  }
   peers_.erase(it);
+}
+
+size_t RoomsServer::QueuedBytes() const {
+  size_t total = 0;
+  for (const auto& [id, p] : peers_)
+    if (p.meter) total += p.meter->bytes;
+  return total;
 }
 
 void RoomsServer::SendRaw(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes) {
   auto it = peers_.find(peerId);
-  if (it == peers_.end() || !it->second.link) return;
+  if (it == peers_.end() || !it->second.link || it->second.overQueued) return;
+  Peer& p = it->second;
   uint32_t flags = channel == kReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0;
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
-  if (enet_peer_send(it->second.link, channel, packet) != 0) enet_packet_destroy(packet);
+  packet->userData = p.meter;
+  packet->freeCallback = EnetHooks::PacketFreed;
+  p.meter->bytes += bytes.size();
+  p.meter->packets++;
+  if (enet_peer_send(p.link, channel, packet) != 0) enet_packet_destroy(packet);
+  // A peer that does not read (nor acknowledge) would have its queue grow without end.
+  if (p.meter->bytes > options_.maxQueuedBytesPerPeer) {
+    p.overQueued = true;
+    overQueued_.push_back(p.id);
+  }
 }
 
 void RoomsServer::Send(uint32_t peerId, const Message& m, uint8_t channel) {
@@ -255,12 +442,12 @@ void RoomsServer::Refuse(Peer& p, ErrorCode code, uint8_t about, const std::stri
   if (p.link) Send(p.id, Error{code, about});
 }
 
-bool RoomsServer::TakeToken(Peer& p) {
+bool RoomsServer::Take(Bucket& b, double burst, double perSecond) {
   uint32_t now = NowMs();
-  p.tokens = std::min(options_.actionBurst, p.tokens + (now - p.refillMs) * options_.actionsPerSecond / 1000.0);
-  p.refillMs = now;
-  if (p.tokens < 1) return false;
-  p.tokens -= 1;
+  b.tokens = std::min(burst, b.tokens + (now - b.refillMs) * perSecond / 1000.0);
+  b.refillMs = now;
+  if (b.tokens < 1) return false;
+  b.tokens -= 1;
   return true;
 }
 
@@ -362,6 +549,9 @@ void RoomsServer::Depart(Peer& p, LeaveReason reason) {
 void RoomsServer::OnReceive(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes) {
   Peer& p = peers_[peerId];
   uint8_t type = bytes.empty() ? 0 : bytes[0];
+  // Before anything else: some answers (the room list) are far larger than their request.
+  if (!Take(p.requests, options_.requestBurst, options_.requestsPerSecond))
+    return Refuse(p, ErrorCode::RateLimited, type, "too many requests");
   std::optional<Message> m = Decode(bytes);
   if (!m) return Refuse(p, ErrorCode::Malformed, type, "malformed (" + std::to_string(bytes.size()) + " bytes)");
   if (!p.welcomed && !std::holds_alternative<Hello>(*m)) return Refuse(p, ErrorCode::NotWelcome, type, "before HELLO");
@@ -388,7 +578,7 @@ void RoomsServer::Handle(Peer& p, const M& m) {
     return false;
   };
   auto needToken = [&]() {
-    if (TakeToken(p)) return true;
+    if (Take(p.actions, options_.actionBurst, options_.actionsPerSecond)) return true;
     Refuse(p, ErrorCode::RateLimited, type, "too fast");
     return false;
   };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "apps/rooms_server/server_options.h"
@@ -17,6 +18,7 @@
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetEvent ENetEvent;
 
 class RoomsServer {
  public:
@@ -37,8 +39,21 @@ class RoomsServer {
   size_t RoomCount() const { return rooms_.size(); }
   /// Bytes of messages held back by the delay knobs, both ways.
   size_t HeldBytes() const;
+  /// Bytes handed to ENet for the peers and not yet taken by them.
+  size_t QueuedBytes() const;
 
  private:
+  friend struct EnetHooks;
+  // What ENet still holds of the packets sent to one peer; it outlives the
+  // peer while ENet frees the last of them.
+  struct SendMeter {
+    size_t bytes = 0, packets = 0;
+    bool peerGone = false;
+  };
+  struct Bucket {
+    double tokens = 0;
+    uint32_t refillMs = 0;
+  };
   struct Peer {
     uint32_t id = 0;
     ENetPeer* link = nullptr;  // null once ENet let go of it
@@ -49,10 +64,22 @@ class RoomsServer {
     bool inLobby = false;
     std::string room;  // empty outside a room
     int32_t actor = 0;
-    double tokens = 0;
-    uint32_t refillMs = 0;
+    uint32_t addressHost = 0;
+    Bucket actions, requests;
     uint32_t refusals = 0, loggedRefusals = 0;
     size_t heldBytes = 0;  // received, waiting out the delay knob
+    SendMeter* meter = nullptr;
+    bool overQueued = false;  // to be dropped: it does not take what it is sent
+    // Oversized packets already counted (channel and first sequence number),
+    // so their retransmissions are not counted again.
+    uint32_t oversizeSeen[8] = {};
+    uint8_t oversizeNext = 0;
+  };
+  struct Oversize {
+    uint32_t peer = 0;
+    uint32_t key = 0;
+    uint32_t totalBytes = 0;
+    uint8_t type = 0;
   };
   struct Player {
     int32_t actor = 0;
@@ -87,8 +114,11 @@ class RoomsServer {
   /// Drops the server's record of a peer, logging the refusals not logged yet.
   void Forget(uint32_t peerId);
   void OnReceive(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes);
+  void OnEvent(const ENetEvent& event);
   void FlushHeld();
   void DropSilentPeers();
+  void DropOverQueued();
+  void CountOversize();
 
   void Send(uint32_t peerId, const eng::rooms::Message& m, uint8_t channel = eng::rooms::kReliableChannel);
   void SendRaw(uint32_t peerId, uint8_t channel, const std::vector<uint8_t>& bytes);
@@ -101,7 +131,7 @@ class RoomsServer {
   void ListChanged(Room& r, bool removed);
   void EnterRoom(Peer& p, Room& r);
   void Depart(Peer& p, eng::rooms::LeaveReason reason);
-  bool TakeToken(Peer& p);
+  bool Take(Bucket& b, double burst, double perSecond);
 
   template <class M>
   void Handle(Peer& p, const M& m);
@@ -112,6 +142,10 @@ class RoomsServer {
   uint64_t startMs_ = 0;
   uint32_t nextPeerId_ = 1;
   std::map<uint32_t, Peer> peers_;
+  std::unordered_map<uint32_t, size_t> peersPerAddress_;
+  std::vector<uint32_t> overQueued_;
+  std::vector<Oversize> oversize_;  // seen while ENet read, counted after
+  uint32_t lastSilentCheckMs_ = 0;
   std::map<std::string, Room> rooms_;
   std::deque<Held> inbound_, outbound_;
   uint32_t lastOutboundDue_ = 0;

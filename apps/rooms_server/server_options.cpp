@@ -4,10 +4,13 @@
 #include <string_view>
 
 const char* ServerUsage() {
-  return "usage: rooms_server [--bind ADDR] [--port N] [--max-peers N] [--max-rooms N]\n"
-         "                    [--hello-timeout-ms N] [--peer-timeout-ms N]\n"
+  return "usage: rooms_server [--bind ADDR] [--port N] [--max-peers N] [--max-peers-per-address N]\n"
+         "                    [--max-rooms N]\n"
+         "                    [--hello-timeout-ms N] [--peer-timeout-ms N] [--tick-ms N]\n"
          "                    [--test-knobs [--delay-in-ms N] [--delay-out-ms N] [--drop-states PERCENT]]\n"
          "  --bind defaults to 127.0.0.1, --port to 7710 (0 takes a free port and prints it).\n"
+         "  --max-peers-per-address defaults to 8; games that share a machine share its address.\n"
+         "  --tick-ms (default 4): the longest a message waits for the server to wake up.\n"
          "  --test-knobs lets loopback clients set delays, drops, master hand-over and timeouts;\n"
          "  it is refused on an address other than loopback.\n";
 }
@@ -37,6 +40,9 @@ std::optional<ServerOptions> ParseServerOptions(int argc, char** argv, std::stri
     } else if (a == "--max-peers") {
       if (!number(1, 4094, n)) return std::nullopt;  // ENet hosts hold 4095, one is kept spare
       o.maxPeers = size_t(n);
+    } else if (a == "--max-peers-per-address") {
+      if (!number(1, 4094, n)) return std::nullopt;
+      o.maxPeersPerAddress = size_t(n);
     } else if (a == "--max-rooms") {
       if (!number(1, 100000, n)) return std::nullopt;
       o.maxRooms = size_t(n);
@@ -46,6 +52,9 @@ std::optional<ServerOptions> ParseServerOptions(int argc, char** argv, std::stri
     } else if (a == "--peer-timeout-ms") {
       if (!number(100, 600000, n)) return std::nullopt;
       o.peerTimeoutMs = uint32_t(n);
+    } else if (a == "--tick-ms") {
+      if (!number(0, 50, n)) return std::nullopt;
+      o.tickMs = uint32_t(n);
     } else if (a == "--test-knobs") {
       o.testKnobs = true;
     } else if (a == "--delay-in-ms") {

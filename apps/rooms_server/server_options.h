@@ -11,13 +11,24 @@ struct ServerOptions {
   uint16_t port = 7710;
   std::string appId = "ragdoll-duel";
   size_t maxPeers = 256;
+  // Peers from one address: a few games on one machine; loopback test rigs raise it.
+  size_t maxPeersPerAddress = 8;
   size_t maxRooms = 128;
   size_t maxObjectsPerRoom = 64;
   uint32_t helloTimeoutMs = 5000;
   uint32_t peerTimeoutMs = 5000;
+  // The server wakes at most once a tick and handles all that came meanwhile:
+  // each wake-up walks ENet's whole peer table, so waking per datagram costs
+  // the table each time.
+  uint32_t tickMs = 4;
   // Property writes, calls and spawns: a burst of this many, refilled per second.
   double actionBurst = 200;
   double actionsPerSecond = 100;
+  // Every message a peer sends, whatever it asks: a burst of this many, refilled per second.
+  double requestBurst = 200;
+  double requestsPerSecond = 100;
+  // What is queued for a peer and not yet taken by it; past this the peer is dropped.
+  size_t maxQueuedBytesPerPeer = 256 * 1024;
   std::vector<std::string> rpcNames{"SetKineMatic", "FinishLocalGame", "FinishResult"};
   std::vector<std::string> templates{"PlayerPVP", "MapPVP"};
 

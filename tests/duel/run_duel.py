@@ -29,7 +29,9 @@ TIMEOUT_S = 90
 def start_server(server, knobs):
     # Its log goes to a file: an unread pipe would block a server that logs a lot.
     log = tempfile.TemporaryFile(mode="w+")
-    p = subprocess.Popen([server, "--port", "0", "--test-knobs", "--peer-timeout-ms", "1500"] + knobs,
+    # Every game runs on this machine: one address for them all.
+    p = subprocess.Popen([server, "--port", "0", "--test-knobs", "--peer-timeout-ms", "1500",
+                          "--max-peers-per-address", "64"] + knobs,
                          stdout=subprocess.PIPE, stderr=log, text=True)
     line = p.stdout.readline()
     if "listening on" not in line:

@@ -41,8 +41,11 @@ class RawClient {
       }
     }
   }
-  void SendBytes(const std::vector<uint8_t>& bytes, uint8_t channel = eng::rooms::kReliableChannel) {
-    ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), channel == 0 ? ENET_PACKET_FLAG_RELIABLE : 0);
+  /// `extraFlags`: ENet packet flags, e.g. to send a long packet as unreliable fragments.
+  void SendBytes(const std::vector<uint8_t>& bytes, uint8_t channel = eng::rooms::kReliableChannel,
+                 uint32_t extraFlags = 0) {
+    ENetPacket* p =
+        enet_packet_create(bytes.data(), bytes.size(), (channel == 0 ? ENET_PACKET_FLAG_RELIABLE : 0) | extraFlags);
     enet_peer_send(peer_, channel, p);
     enet_host_flush(host_);
   }
