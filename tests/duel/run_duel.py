@@ -155,7 +155,8 @@ def play(game, server, folder):
                 # A file, not a pipe: a chatty game must never block on a full pipe.
                 g["log"] = os.path.join(tmp, name + ".log")
                 with open(g["log"], "w") as log:
-                    g["proc"] = subprocess.Popen(cmd, stdout=log, stderr=subprocess.STDOUT)
+                    # A screenshot named in a script lands in the run's own folder.
+                    g["proc"] = subprocess.Popen(cmd, stdout=log, stderr=subprocess.STDOUT, cwd=data)
                 running[name] = pending.pop(name)
             for name in sorted(running):
                 g = running[name]
