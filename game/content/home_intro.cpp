@@ -36,6 +36,14 @@ constexpr float kSawRadius = 1.2f;
 constexpr float kGroundShown = 2;   // ground below the ground's top at the view's bottom
 constexpr float kSawMargin = 0.5f;  // room around the saw inside the view
 constexpr float kMinViewSize = 10;
+// The saw hangs in the sky like a moon; it keeps clear of the home screen's
+// corners: at most this much sky above it (a taller view shows more ground
+// instead, so it stays over the reward column) and, when it rises into the
+// top band of the colour picker's title, at least this share of the width
+// left of it.
+constexpr float kSkyAboveSaw = 3.6f;
+constexpr float kPickerBand = 0.12f;    // of the view's height, from the top
+constexpr float kSawClearLeft = 0.21f;  // of the view's width, from the left
 constexpr eng::Vec2 kGroundSize{100, 6};
 // The intro vehicles start this far left of the view, above the ground.
 constexpr eng::Vec2 kIntroVehicleStart{-4, 1.25f};
@@ -88,8 +96,13 @@ IntroView IntroViewFor(float aspect) {
   // Tall enough for the saw above the ground, wide enough for it left of the
   // centre; never closer than the level's own view.
   v.orthographicSize = std::max({kMinViewSize, (sawTop - bottom) / 2, -sawLeft / wide});
-  v.center = {0, bottom + v.orthographicSize};
-  v.vehicleStartX = -v.orthographicSize * wide + kIntroVehicleStart.x;
+  const float size = v.orthographicSize, halfWidth = size * wide;
+  const float top = std::min(bottom + 2 * size, sawTop + kSkyAboveSaw);
+  float centerX = 0;
+  if (top - sawTop < kPickerBand * 2 * size)
+    centerX = std::min(0.0f, sawLeft + kSawMargin + halfWidth * (1 - 2 * kSawClearLeft));
+  v.center = {centerX, top - size};
+  v.vehicleStartX = centerX - halfWidth + kIntroVehicleStart.x;
   return v;
 }
 

@@ -46,6 +46,7 @@ void ColorPicker::StartShowNOW() {
   sizeHidden = x;
   sizeCurr = float(x);
   startPos = {float(x / 2), float(x / 2)};
+  uiScale = std::max(1.0f, float(world().screenHeight()) / 720.0f);
   isshow = 1;
 }
 
@@ -88,7 +89,8 @@ bool ColorPicker::CoveredWhileClosed() const {
 bool ColorPicker::InsideColumns(eng::Vec2 p) const {
   const float s = sizeCurr, px = startPos.x, py = startPos.y;
   auto in = [&](float x, float y, float w, float h) { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; };
-  return in(px + s + 10, py + 30, 40, 140) || in(px + s + 50, py + 30, 60, 140);
+  const float k = uiScale;
+  return in(px + s + 10 * k, py + 30 * k, 40 * k, 140 * k) || in(px + s + 50 * k, py + 30 * k, 60 * k, 140 * k);
 }
 
 void ColorPicker::OnUpdate() {
@@ -191,13 +193,22 @@ void ColorPicker::Draw(eng::DrawList& list, const eng::ViewTransform&) {
   ImDrawList* d = ImGui::GetForegroundDrawList();
   const float s = sizeCurr, px = startPos.x, py = startPos.y;
   const ImU32 title = IM_COL32(int(titleColor.r * 255), int(titleColor.g * 255), int(titleColor.b * 255), 255);
-  d->AddText(ImGui::GetFont(), titleSize, ImVec2(px + s + 40, py - 5), title, Title.c_str());
-  d->AddImage(eng::ImGuiFrame::TextureId(swatch_), ImVec2(px + s + 10, py), ImVec2(px + s + 30, py + 20));
+  const float k = uiScale;
+  d->AddText(ImGui::GetFont(), titleSize * k, ImVec2(px + s + 40 * k, py - 5 * k), title, Title.c_str());
+  d->AddImage(eng::ImGuiFrame::TextureId(swatch_), ImVec2(px + s + 10 * k, py), ImVec2(px + s + 30 * k, py + 20 * k));
   d->AddImage(eng::ImGuiFrame::TextureId(colorSpace), ImVec2(px, py), ImVec2(px + s, py + s));
   const float stripHeight = sizeFull > 0 ? alphaGradientHeight * s / float(sizeFull) : 0;
   d->AddImage(eng::ImGuiFrame::TextureId(alphaGradient), ImVec2(px, py + s), ImVec2(px + s, py + s + stripHeight));
   if (mState == ESTATE::Showed) {
     const std::string channels = "R " + txtR + "\nG " + txtG + "\nB " + txtB + "\nA " + txtA;
-    d->AddText(ImGui::GetFont(), titleSize, ImVec2(px + s + 10, py + 30), Col({255, 255, 255, 255}), channels.c_str());
+    d->AddText(ImGui::GetFont(), titleSize * k, ImVec2(px + s + 10 * k, py + 30 * k), Col({255, 255, 255, 255}),
+               channels.c_str());
   }
+}
+
+eng::Rect ColorPicker::TitleRect() const {
+  // The picker's font is monospaced, its glyphs a little over half as wide as tall.
+  constexpr float kGlyphWidth = 0.55f;
+  const float k = uiScale, size = titleSize * k, x = startPos.x + sizeCurr + 40 * k, y = startPos.y - 5 * k;
+  return eng::Rect{{x, y}, {x + size * kGlyphWidth * float(Title.size()), y + size}};
 }

@@ -54,6 +54,8 @@ class ColorPicker : public eng::Renderer {
   float alphaGradientHeight = 16;
   eng::Color titleColor = eng::Color::White();  ///< the title in the theme colour, set from the store
   float titleSize = 20;
+  /// The title, swatch and channel texts grow with screens taller than 720 pixels.
+  float uiScale = 1;
   std::string txtR, txtG, txtB, txtA;
   float valR = 1, valG = 1, valB = 1, valA = 1;
 
@@ -74,6 +76,12 @@ class ColorPicker : public eng::Renderer {
   bool InsideStrip(eng::Vec2 p) const;
   bool InsidePicker(eng::Vec2 p) const { return InsideSquare(p) || InsideStrip(p); }
   bool InsideColumns(eng::Vec2 p) const;
+
+ public:
+  /// Where the title is drawn, in screen pixels (top-left origin).
+  eng::Rect TitleRect() const;
+
+ private:
   bool CoveredWhileClosed() const;
   void Handle(const eng::InputEvent& e, bool drag);
   void Pick(eng::Vec2 p);

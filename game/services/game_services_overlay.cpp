@@ -7,7 +7,9 @@
 #include "engine/platform/local_game_services.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/ui.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/ui_kit.h"
+#include "game/state/localization_system.h"
 
 using content::Anchor;
 using Screen = eng::LocalGameServices::Screen;
@@ -19,6 +21,28 @@ eng::LocalGameServices* Local(eng::World& world) { return eng::PlatformServices:
 template <class T>
 void SetText(const eng::Ref<T>& label, const std::string& text) {
   if (auto* t = label.Get()) t->text = text;
+}
+
+std::string Localized(const std::string& key, const std::string& fallback) {
+  return LocalizationSystem::GetLocalizedValue(key).value_or(fallback);
+}
+
+// A board is known to the services by its id; the player reads its title.
+std::string BoardTitle(const std::string& id) { return Localized("board_" + id, id); }
+
+// "bronze_handyman_medal" reads "Handyman – Bronze"; an id of another shape keeps its own key.
+std::string MedalTitle(const std::string& id) {
+  const size_t first = id.find('_');
+  const std::string suffix = "_medal";
+  if (first == std::string::npos || id.size() <= first + suffix.size() ||
+      id.compare(id.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return Localized("medal_" + id, id);
+  const std::string tier = id.substr(0, first);
+  const std::string kind = id.substr(first + 1, id.size() - suffix.size() - first - 1);
+  const auto tierText = LocalizationSystem::GetLocalizedValue("medal_" + tier);
+  const auto kindText = LocalizationSystem::GetLocalizedValue("medal_" + kind);
+  if (!tierText || !kindText) return id;
+  return *kindText + " \u2013 " + *tierText;
 }
 
 void SetShown(eng::GameObject* o, bool shown) {
@@ -49,12 +73,12 @@ GameServicesOverlay* GameServicesOverlay::Build(eng::World& world, eng::GameObje
 
   eng::GameObject* boards = content::MakeRect(world, cardObject, "LeaderboardsList", Anchor::Stretch(), {0, 0}, {0, 0});
   const eng::Color dim(1, 1, 1, 0.75f);
-  content::MakeLabel(world, boards, "LeaderboardsHeadName", Anchor::At(0.5f, 1), {-250, -190}, {700, 60}, "Board",
-                     38, dim);
-  content::MakeLabel(world, boards, "LeaderboardsHeadBest", Anchor::At(0.5f, 1), {250, -190}, {260, 60}, "Best", 38,
-                     dim);
-  content::MakeLabel(world, boards, "LeaderboardsHeadLatest", Anchor::At(0.5f, 1), {500, -190}, {260, 60}, "Latest",
-                     38, dim);
+  content::MakeLocalizedLabel(world, boards, "LeaderboardsHeadName", Anchor::At(0.5f, 1), {-250, -190}, {700, 60},
+                              "boards_board", 38, dim);
+  content::MakeLocalizedLabel(world, boards, "LeaderboardsHeadBest", Anchor::At(0.5f, 1), {250, -190}, {260, 60},
+                              "boards_best", 38, dim);
+  content::MakeLocalizedLabel(world, boards, "LeaderboardsHeadLatest", Anchor::At(0.5f, 1), {500, -190}, {260, 60},
+                              "boards_latest", 38, dim);
   for (int i = 0; i < kBoardRows; ++i) {
     const float y = -270.0f - 80.0f * float(i);
     const std::string n = std::to_string(i);
@@ -79,12 +103,13 @@ GameServicesOverlay* GameServicesOverlay::Build(eng::World& world, eng::GameObje
     overlay->achievementRows.push_back(content::MakeLabel(world, medals, "AchievementName" + std::to_string(i),
                                                           Anchor::At(0.5f, 1), {x, y}, {640, 60}, "", 40));
   }
-  overlay->emptyNote = content::MakeLabel(world, medals, "AchievementsEmpty", Anchor::At(0.5f, 0.5f), {0, 0},
-                                          {1200, 80}, "No achievements unlocked yet", 48, dim);
+  overlay->emptyNote = content::MakeLocalizedLabel(world, medals, "AchievementsEmpty", Anchor::At(0.5f, 0.5f),
+                                                   {0, 0}, {1200, 80}, "medals_empty", 48, dim);
   overlay->achievementsList = medals;
 
-  eng::UIButton* close = content::MakeButton(world, panelObject, "btnCloseGameServices", Anchor::At(1, 1),
-                                             {-130, -90}, {200, 110}, "Close", content::palette::kRed, 44);
+  eng::UIButton* close = content::MakeLocalizedButton(world, panelObject, "btnCloseGameServices", Anchor::At(1, 1),
+                                                      {-130, -90}, {260, 110}, "common_close", content::palette::kRed,
+                                                      44);
   close->onClick.Subscribe(
       [overlay] {
         if (auto* local = Local(overlay->world())) local->CloseScreen();
@@ -106,7 +131,7 @@ void GameServicesOverlay::OnUpdate() {
 }
 
 void GameServicesOverlay::ShowBoards() {
-  SetText(title, "Leaderboards");
+  SetText(title, Localized("boards_title", "Leaderboards"));
   const eng::LocalGameServices& local = *Local(world());
   const std::vector<std::string>& names = local.boardNames();
   for (size_t i = 0; i < boardRows.size(); ++i) {
@@ -114,18 +139,18 @@ void GameServicesOverlay::ShowBoards() {
     SetShown(r.row.Get(), i < names.size());
     if (i >= names.size()) continue;
     const eng::LocalGameServices::Board b = local.BoardOf(names[i]);
-    SetText(r.name, names[i]);
+    SetText(r.name, BoardTitle(names[i]));
     SetText(r.best, std::to_string(b.best));
     SetText(r.latest, std::to_string(b.latest));
   }
 }
 
 void GameServicesOverlay::ShowAchievements() {
-  SetText(title, "Achievements");
+  SetText(title, Localized("medals_title", "Achievements"));
   const std::set<std::string>& unlocked = Local(world())->unlocked();
   auto it = unlocked.begin();
   for (const auto& row : achievementRows) {
-    SetText(row, it != unlocked.end() ? *it++ : std::string());
+    SetText(row, it != unlocked.end() ? MedalTitle(*it++) : std::string());
   }
   if (auto* note = emptyNote.Get()) SetShown(&note->gameObject(), unlocked.empty());
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_toggle.h"
 #include "game/state/game_settings.h"
 #include "game/state/game_settings_in_game.h"
+#include "game/state/switch_knob.h"
 #include "game/state/text_localized_ui.h"
 
 namespace {
@@ -23,6 +24,7 @@ using eng::Vec2;
 const Color kPanelColor = Color::FromRgb8(34, 40, 56);
 const Color kTrackColor = Color::FromRgb8(70, 78, 98);
 const Color kOnColor = Color::FromRgb8(255, 196, 0);
+const Color kOffKnobColor = Color::FromRgb8(190, 196, 210);
 const Color kTextColor = Color::FromRgb8(240, 240, 240);
 
 GameObject* Element(GameObject& parent, std::string name, Vec2 position, Vec2 size) {
@@ -50,6 +52,14 @@ eng::UIToggle* Switch(GameObject& parent, std::string name, Vec2 position) {
   track->cornerRadius = 28;
   track->color = kTrackColor;
   auto* toggle = o->AddComponent<eng::UIToggle>();
+  GameObject* offKnob = Element(*o, name + "Off", {-28, 0}, {44, 44});
+  auto* offMark = offKnob->AddComponent<eng::UIImage>();
+  offMark->shape = eng::ImageShape::Circle;
+  offMark->color = kOffKnobColor;
+  offMark->raycastTarget = false;
+  auto* follow = o->AddComponent<SwitchOffKnob>();
+  follow->toggle = toggle;
+  follow->knob = offMark;
   GameObject* knob = Element(*o, name + "Check", {28, 0}, {44, 44});
   auto* mark = knob->AddComponent<eng::UIImage>();
   mark->shape = eng::ImageShape::Circle;
@@ -135,7 +145,11 @@ GameSettings* BuildGameSettingsPanel(eng::GameObject& parent) {
   AddControls(*root, size, *panel);
   panel->GetPrefs();  // the toggles must start from the saved settings, whoever starts first
   // The preview stands for the screen: it grows as the camera comes closer.
-  GameObject* area = Element(*root, "GameArea", {430, 40}, {90, 50});
+  // It lies right of the toggles, over the slider's end, under its caption.
+  constexpr Vec2 kAreaAt{440, -70};
+  Caption(*root, "GameAreaLabel", "settings_camera_view", {kAreaAt.x, kAreaAt.y + 120}, {360, 50}, 32,
+          eng::TextAlign::Center);
+  GameObject* area = Element(*root, "GameArea", kAreaAt, {90, 50});
   auto* frame = area->AddComponent<eng::UIImage>();
   frame->color = Color::FromRgb8(120, 190, 240);
   frame->outlineWidth = 2;

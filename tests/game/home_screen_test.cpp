@@ -16,6 +16,7 @@
 #include "game/screens/check_app_update.h"
 #include "game/screens/column_clearance.h"
 #include "game/screens/check_intro.h"
+#include "game/screens/color_picker.h"
 #include "game/screens/intro.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/scroll_view_map.h"
@@ -390,6 +391,46 @@ TEST_F(HomeScreen, TheIntroShowsTheWholeSawAndTheGroundOnEveryScreenShape) {
         }
       }
     }
+  }
+}
+
+// The saw hangs in the sky like a moon: on every screen shape it lies clear
+// of the reward column and of the colour picker's title in the top corner.
+TEST_F(HomeScreen, TheSawStaysClearOfTheRewardColumnAndThePickerTitle) {
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080},
+                               std::pair{1440, 1080}, std::pair{1620, 1080}, std::pair{1728, 1080},
+                               std::pair{2160, 1080}, std::pair{2280, 1080}}) {
+    SCOPED_TRACE(width);
+    SCOPED_TRACE(height);
+    world->SetScreenSize(width, height);
+    store().SetFloat("scrensize", std::round(100.0f * float(width) / float(height)) / 100.0f);
+    world->LoadSceneNow("Home");
+    ASSERT_TRUE(Until([this] { return Shown("btnStartPlay"); }, 5));
+    RealSeconds(0.5);
+    eng::Camera* camera = world->FindObjectOfType<eng::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const eng::Vec2 c = camera->gameObject().position();
+    const float h = camera->orthographicSize, w = h * float(width) / float(height);
+    auto toScreen = [&](eng::Vec2 p) {
+      return eng::Vec2{(p.x - c.x + w) / (2 * w) * float(width), (c.y + h - p.y) / (2 * h) * float(height)};
+    };
+    const eng::Vec2 saw = Object("Saw")->position();
+    const float r = 1.2f;
+    const eng::Rect sawRect{toScreen({saw.x - r, saw.y + r}), toScreen({saw.x + r, saw.y - r})};
+    auto apart = [](const eng::Rect& a, const eng::Rect& b) {
+      return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    const eng::Rect column = Object("RewardColumn")->GetComponent<eng::UIRect>()->screenRect();
+    auto text = [](const eng::Rect& r) {
+      return std::to_string(r.min.x) + "," + std::to_string(r.min.y) + " .. " + std::to_string(r.max.x) + "," +
+             std::to_string(r.max.y);
+    };
+    EXPECT_TRUE(apart(sawRect, column)) << "the saw " << text(sawRect) << " lies on the column " << text(column);
+    ColorPicker* picker = world->FindObjectOfType<ColorPicker>();
+    ASSERT_NE(picker, nullptr);
+    picker->StartShowNOW();
+    EXPECT_TRUE(apart(sawRect, picker->TitleRect()))
+        << "the saw " << text(sawRect) << " lies on the picker's title " << text(picker->TitleRect());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "game/content/audio/sound_bank_recipes.h"
 #include "game/state/fx_sound.h"
 #include "game/state/game_settings.h"
@@ -236,3 +237,55 @@ TEST(Settings, WithSoundOffBothSourcesStartMuted) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Drawn(const eng::GameObject* o) {
+  const auto* g = o ? o->GetComponent<eng::UIGraphic>() : nullptr;
+  return g && g->enabled() && o->activeInHierarchy();
+}
+
+}  // namespace
+
+// A switch shows a knob at its "on" end while on and at its "off" end while
+// off, in both panels; the home panel's zoom preview says what it is and
+// lies clear of the rows.
+TEST(Settings, EverySwitchShowsItsKnobOnAndOffAndThePreviewHasACaption) {
+  PanelWorld w;
+  GameSettings* home = BuildGameSettingsPanel(*w.canvas);
+  SettingsPanel* panels[] = {home, BuildGameSettingsInGamePanel(*w.canvas)};
+  w.Frame();
+  for (SettingsPanel* panel : panels) {
+    for (const SettingsButton& b : panel->settingsButton) {
+      eng::UIToggle* toggle = b.checkButton.Get();
+      ASSERT_NE(toggle, nullptr);
+      SCOPED_TRACE(toggle->gameObject().name);
+      const eng::GameObject* on = toggle->gameObject().FindChild(toggle->gameObject().name + "Check");
+      const eng::GameObject* off = toggle->gameObject().FindChild(toggle->gameObject().name + "Off");
+      for (bool state : {true, false, true}) {
+        if (toggle->isOn() != state) toggle->Click();
+        w.Frame();
+        EXPECT_EQ(Drawn(on), state);
+        EXPECT_EQ(Drawn(off), !state);
+      }
+    }
+  }
+  const eng::GameObject* caption = home->gameObject().FindChild("GameAreaLabel");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->GetComponent<eng::UIText>()->text, "Camera view");
+  // At its largest the preview stays right of the toggles and below the caption.
+  home->gameView->SetValue(5);
+  const eng::UIRect* area = home->gameArea.Get();
+  const eng::Vec2 half = eng::Vec2{area->sizeDelta.x, area->sizeDelta.y} * area->gameObject().localScale.x * 0.5f;
+  const eng::Vec2 at = area->anchoredPosition;
+  const eng::UIRect* label = caption->GetComponent<eng::UIRect>();
+  EXPECT_LT(at.y + half.y, label->anchoredPosition.y - label->sizeDelta.y / 2);
+  for (const SettingsButton& b : home->settingsButton) {
+    const eng::UIRect* r = b.checkButton->gameObject().GetComponent<eng::UIRect>();
+    EXPECT_GT(at.x - half.x, r->anchoredPosition.x + r->sizeDelta.x / 2);
+  }
+  const eng::UIRect* slider = home->gameView->gameObject().GetComponent<eng::UIRect>();
+  const bool besideSlider = at.y - half.y > slider->anchoredPosition.y + slider->sizeDelta.y / 2 ||
+                            at.x - half.x > slider->anchoredPosition.x + slider->sizeDelta.x / 2;
+  EXPECT_TRUE(besideSlider);
+}

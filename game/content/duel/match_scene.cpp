@@ -139,8 +139,8 @@ void BuildMatchScene(eng::World& w) {
                          palette::kGold);
   auto* launchPanel = MakeRect(w, panelChild, "panelUIGPL", Anchor::At(0.5f, 0), {0, 200}, {900, 300});
   MakeLocalizedLabel(w, launchPanel, "txtHold", Anchor::At(0.5f, 1), {0, -30}, {900, 70}, "level_launch_hint", 40);
-  auto* play = MakeButton(w, panelChild, "btnPlay", Anchor::At(0.5f, 0), {0, 200}, {320, 150}, "LAUNCH",
-                          palette::kGreen, 52);
+  auto* play = MakeLocalizedButton(w, panelChild, "btnPlay", Anchor::At(0.5f, 0), {0, 200}, {320, 150}, "level_launch",
+                                   palette::kGreen, 52);
   play->gameObject().SetActive(false);
   // The bar's frame goes with the launch button, so no empty frame stays up in flight.
   auto* barBg = MakeImage(w, &play->gameObject(), "PowerBarBg", Anchor::At(0.5f, 1), {0, 105}, {700, 50},
@@ -150,10 +150,10 @@ void BuildMatchScene(eng::World& w) {
   bar->fillAmount = 0;
   bar->raycastTarget = false;
   auto* cameraView = MakeRect(w, panelChild, "CameraView", Anchor::At(0, 0), {150, 150}, {200, 240});
-  auto* mine = MakeButton(w, cameraView, "btnTargetMine", Anchor::At(0.5f, 1), {0, -50}, {180, 90}, "ME",
-                          palette::kBlue, 36);
-  auto* all = MakeButton(w, cameraView, "btnTargetAll", Anchor::At(0.5f, 0), {0, 50}, {180, 90}, "ALL",
-                         palette::kBlue, 36);
+  auto* mine = MakeLocalizedButton(w, cameraView, "btnTargetMine", Anchor::At(0.5f, 1), {0, -50}, {180, 90},
+                                   "level_camera_me", palette::kBlue, 36);
+  auto* all = MakeLocalizedButton(w, cameraView, "btnTargetAll", Anchor::At(0.5f, 0), {0, 50}, {180, 90},
+                                  "level_camera_all", palette::kBlue, 36);
   auto* countdown = MakeLabel(w, panelChild, "txtCountdown", Anchor::At(0.5f, 0.6f), {0, 0}, {400, 300}, "", 200,
                               palette::kGold);
   countdown->gameObject().SetActive(false);

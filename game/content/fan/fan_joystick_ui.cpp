@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/on_screen_joystick.h"
 #include "engine/ui/ui.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/panel_animations.h"
 #include "game/content/ui_kit.h"
 #include "game/play/maps/camera_effect_before_game.h"
@@ -33,8 +34,8 @@ FanJoystickUI BuildFanJoystick(eng::World& w, eng::GameObject& canvas) {
   stick->radius = (kBase - kKnob) / 2;
   stick->knob = knob->gameObject().GetComponent<eng::UIRect>();
   // While no vane is owned the stick is off and a lock says why.
-  auto* lock = MakeLabel(w, holder, "JoyStickLock", Anchor::At(0.5f, 0), {0, kBase / 2}, {kBase, 80}, "FAN LOCKED",
-                         36, palette::kGold);
+  auto* lock = MakeLocalizedLabel(w, holder, "JoyStickLock", Anchor::At(0.5f, 0), {0, kBase / 2}, {kBase, 80},
+                                  "fan_locked", 36, palette::kGold);
   lock->raycastTarget = false;
   // The fan's time left, over the stick.
   auto* timeBar = MakeImage(w, holder, "FanTime", Anchor::At(0.5f, 1), {0, -20}, {kBase, 24},
@@ -49,18 +50,18 @@ FanJoystickUI BuildFanJoystick(eng::World& w, eng::GameObject& canvas) {
   holder->SetActive(false);
 
   // The preview's joystick button, beside VIEW: the joystick for good.
-  auto* open = MakeButton(w, &canvas, "btnJoyStick", Anchor::At(0, 1), {530, -80}, {220, 100}, "FAN", palette::kOrange,
-                          44);
+  auto* open = MakeLocalizedButton(w, &canvas, "btnJoyStick", Anchor::At(0, 1), {530, -80}, {220, 100}, "fan_button",
+                                   palette::kOrange, 44);
   open->gameObject().SetActive(false);
   auto* panelHolder = MakeRect(w, &canvas, "JoyStickBuy", Anchor::At(0.5f, 0.5f), {0, 0}, {900, 560});
   auto* panel = MakeImage(w, panelHolder, "JoyStickBuyPanel", Anchor::Stretch(), {0, 0}, {0, 0},
                           eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
   panel->shape = eng::ImageShape::RoundedRectangle;
   panel->cornerRadius = 36;
-  MakeLabel(w, &panel->gameObject(), "txtJoyStickTitle", Anchor::At(0.5f, 1), {0, -80}, {800, 80}, "FAN JOYSTICK", 56,
-            palette::kGold);
-  MakeLabel(w, &panel->gameObject(), "txtJoyStickInfo", Anchor::At(0.5f, 0.5f), {0, 40}, {800, 120},
-            "Steer every flight with the fan, for good", 36);
+  MakeLocalizedLabel(w, &panel->gameObject(), "txtJoyStickTitle", Anchor::At(0.5f, 1), {0, -80}, {800, 80},
+                     "fan_joystick_title", 56, palette::kGold);
+  MakeLocalizedLabel(w, &panel->gameObject(), "txtJoyStickInfo", Anchor::At(0.5f, 0.5f), {0, 40}, {800, 120},
+                     "fan_joystick_info", 36);
   auto* buy = MakeButton(w, &panel->gameObject(), "btnBuyJoyStick", Anchor::At(0.5f, 0), {0, 110}, {360, 110},
                          "30,000", palette::kGreen, 48);
   auto* close = MakeButton(w, &panel->gameObject(), "btnCloseJoyStick", Anchor::At(1, 1), {-70, -70}, {100, 100}, "X",

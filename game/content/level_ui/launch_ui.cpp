@@ -46,8 +46,8 @@ LaunchUI BuildLaunchUI(eng::World& w, eng::GameObject& canvas) {
   ui.powerFill->fillAmount = 0;
   ui.powerFill->raycastTarget = false;
 
-  ui.btnPlay = MakeButton(w, launchPanel, "btnPlay", Anchor::At(1, 0), {-190, 170}, {300, 220}, "LAUNCH",
-                          palette::kRed, 52);
+  ui.btnPlay = MakeLocalizedButton(w, launchPanel, "btnPlay", Anchor::At(1, 0), {-190, 170}, {300, 220}, "level_launch",
+                                   palette::kRed, 52);
   ui.panelUIGPL = MakeRect(w, launchPanel, "PanelUIGPL", Anchor::At(0, 0), {260, 130}, {420, 140});
   ui.prevPose = MakeButton(w, ui.panelUIGPL, "PrevPoseBtn", Anchor::At(0.5f, 0.5f), {-110, 0}, {180, 120}, "<",
                            palette::kBlue, 64);
@@ -60,10 +60,10 @@ LaunchUI BuildLaunchUI(eng::World& w, eng::GameObject& canvas) {
 
   // Shown at the launch (the round driver), so it lies outside the menu.
   ui.camPanel = MakeRect(w, &canvas, "btnCameraPanel", Anchor::At(0, 1), {200, -300}, {300, 140});
-  ui.targetMine = MakeButton(w, ui.camPanel, "btnTargetMine", Anchor::At(0.5f, 0.5f), {-75, 0}, {130, 110}, "ME",
-                             palette::kBlue, 40);
-  ui.targetAll = MakeButton(w, ui.camPanel, "btnTargetAll", Anchor::At(0.5f, 0.5f), {75, 0}, {130, 110}, "ALL",
-                            palette::kBlue, 40);
+  ui.targetMine = MakeLocalizedButton(w, ui.camPanel, "btnTargetMine", Anchor::At(0.5f, 0.5f), {-75, 0}, {130, 110},
+                                      "level_camera_me", palette::kBlue, 40);
+  ui.targetAll = MakeLocalizedButton(w, ui.camPanel, "btnTargetAll", Anchor::At(0.5f, 0.5f), {75, 0}, {130, 110},
+                                     "level_camera_all", palette::kBlue, 40);
   ui.camPanel->SetActive(false);
 
   ui.btnEject = &MakeLocalizedButton(w, &canvas, "btnEject", Anchor::At(1, 0), {-190, 170}, {300, 160}, "level_eject",

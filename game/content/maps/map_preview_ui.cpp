@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/ui_kit.h"
 #include "game/play/maps/camera_effect_before_game.h"
 
@@ -38,8 +39,8 @@ CameraEffectBeforeGame* BuildMapPreview(eng::World& w, eng::GameObject& canvas, 
                                         eng::Animator* boosterAnimator) {
   auto* zoomOut = MakeButton(w, &canvas, "btnZoomOut", Anchor::At(0, 1), {290, -80}, {220, 100}, "View",
                              palette::kBlue, 44);
-  auto* done = MakeButton(w, &canvas, "btnDone", Anchor::At(0.5f, 0), {0, 120}, {300, 110}, "DONE", palette::kGreen,
-                          50);
+  auto* done = MakeLocalizedButton(w, &canvas, "btnDone", Anchor::At(0.5f, 0), {0, 120}, {300, 110}, "preview_done",
+                                   palette::kGreen, 50);
   done->gameObject().SetActive(false);
 
   auto* effect = w.CreateObject("CameraEffectBeforeGame")->AddComponent<CameraEffectBeforeGame>();

@@ -1,5 +1,6 @@
 #include "game/content/vehicles/vehicle_shop_ui.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -19,6 +20,13 @@
 namespace content {
 
 namespace {
+
+// The shown name is the table's text for the vehicle: "vehicle_name_" and its name in lower case.
+std::string VehicleNameKey(const VehicleEntry& v) {
+  std::string key = "vehicle_name_";
+  for (char c : v.name) key += char(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
 
 // Cells of the scrolling grid; a tile's contents keep a gap inside their cell.
 constexpr eng::Vec2 kCellSize{280, 290};
@@ -60,8 +68,8 @@ eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, const Vehic
   entry->txtPrice = price;
   entry->btnUnlock = cover;
   // The name shows over the cover too, so a locked vehicle still says what it is.
-  auto* name = MakeLabel(w, tile, "txtVehicle" + std::to_string(i), Anchor::At(0.5f, 0.1f), {0, 0},
-                         {kTileSize.x, 44}, std::string(v.name), 28);
+  auto* name = MakeLocalizedLabel(w, tile, "txtVehicle" + std::to_string(i), Anchor::At(0.5f, 0.1f), {0, 0},
+                                  {kTileSize.x, 44}, VehicleNameKey(v).c_str(), 28);
   name->raycastTarget = false;
   return AddLockBadgeAnimator(*lock);
 }
@@ -104,8 +112,8 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
 
   // The last tile goes back to the ragdoll on foot.
   auto* onFootCell = MakeRect(w, list, "OnFootCell", Anchor::At(0.5f, 0.5f), {0, 0}, kCellSize);
-  auto* onFoot = MakeButton(w, onFootCell, "btnOnFoot", Anchor::Stretch(), {0, 0}, {-kGap, -kGap}, "ON FOOT",
-                            palette::kBlue, 40);
+  auto* onFoot = MakeLocalizedButton(w, onFootCell, "btnOnFoot", Anchor::Stretch(), {0, 0}, {-kGap, -kGap},
+                                     "vehicle_on_foot", palette::kBlue, 40);
   auto* close = MakeButton(w, &box->gameObject(), "btnCloseVehicles", Anchor::At(1, 1), {-80, -70}, {110, 110}, "X",
                            palette::kRed, 56);
   shop->anim = AddShowHideAnimator(*holder, shade->gameObject(), "show", "hide", false);
