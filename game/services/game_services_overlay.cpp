@@ -73,12 +73,13 @@ GameServicesOverlay* GameServicesOverlay::Build(eng::World& world, eng::GameObje
 
   eng::GameObject* boards = content::MakeRect(world, cardObject, "LeaderboardsList", Anchor::Stretch(), {0, 0}, {0, 0});
   const eng::Color dim(1, 1, 1, 0.75f);
-  content::MakeLocalizedLabel(world, boards, "LeaderboardsHeadName", Anchor::At(0.5f, 1), {-250, -190}, {700, 60},
-                              "boards_board", 38, dim);
-  content::MakeLocalizedLabel(world, boards, "LeaderboardsHeadBest", Anchor::At(0.5f, 1), {250, -190}, {260, 60},
-                              "boards_best", 38, dim);
-  content::MakeLocalizedLabel(world, boards, "LeaderboardsHeadLatest", Anchor::At(0.5f, 1), {500, -190}, {260, 60},
-                              "boards_latest", 38, dim);
+  // Texts in the chosen language are set as the screen shows, so none is blank for a frame.
+  overlay->headName = content::MakeLabel(world, boards, "LeaderboardsHeadName", Anchor::At(0.5f, 1), {-250, -190},
+                                         {700, 60}, "", 38, dim);
+  overlay->headBest = content::MakeLabel(world, boards, "LeaderboardsHeadBest", Anchor::At(0.5f, 1), {250, -190},
+                                         {260, 60}, "", 38, dim);
+  overlay->headLatest = content::MakeLabel(world, boards, "LeaderboardsHeadLatest", Anchor::At(0.5f, 1), {500, -190},
+                                           {260, 60}, "", 38, dim);
   for (int i = 0; i < kBoardRows; ++i) {
     const float y = -270.0f - 80.0f * float(i);
     const std::string n = std::to_string(i);
@@ -103,8 +104,8 @@ GameServicesOverlay* GameServicesOverlay::Build(eng::World& world, eng::GameObje
     overlay->achievementRows.push_back(content::MakeLabel(world, medals, "AchievementName" + std::to_string(i),
                                                           Anchor::At(0.5f, 1), {x, y}, {640, 60}, "", 40));
   }
-  overlay->emptyNote = content::MakeLocalizedLabel(world, medals, "AchievementsEmpty", Anchor::At(0.5f, 0.5f),
-                                                   {0, 0}, {1200, 80}, "medals_empty", 48, dim);
+  overlay->emptyNote = content::MakeLabel(world, medals, "AchievementsEmpty", Anchor::At(0.5f, 0.5f), {0, 0},
+                                          {1200, 80}, "", 48, dim);
   overlay->achievementsList = medals;
 
   eng::UIButton* close = content::MakeLocalizedButton(world, panelObject, "btnCloseGameServices", Anchor::At(1, 1),
@@ -132,6 +133,9 @@ void GameServicesOverlay::OnUpdate() {
 
 void GameServicesOverlay::ShowBoards() {
   SetText(title, Localized("boards_title", "Leaderboards"));
+  SetText(headName, Localized("boards_board", "Board"));
+  SetText(headBest, Localized("boards_best", "Best"));
+  SetText(headLatest, Localized("boards_latest", "Latest"));
   const eng::LocalGameServices& local = *Local(world());
   const std::vector<std::string>& names = local.boardNames();
   for (size_t i = 0; i < boardRows.size(); ++i) {
@@ -147,6 +151,7 @@ void GameServicesOverlay::ShowBoards() {
 
 void GameServicesOverlay::ShowAchievements() {
   SetText(title, Localized("medals_title", "Achievements"));
+  SetText(emptyNote, Localized("medals_empty", "No achievements unlocked yet"));
   const std::set<std::string>& unlocked = Local(world())->unlocked();
   auto it = unlocked.begin();
   for (const auto& row : achievementRows) {

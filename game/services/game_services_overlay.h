@@ -28,6 +28,7 @@ class GameServicesOverlay : public eng::Component {
 
   eng::Ref<eng::GameObject> panel, boardsList, achievementsList;
   eng::Ref<eng::UIText> title, emptyNote;
+  eng::Ref<eng::UIText> headName, headBest, headLatest;  ///< the boards' column heads
   std::vector<BoardRow> boardRows;
   std::vector<eng::Ref<eng::UIText>> achievementRows;
 

@@ -94,9 +94,13 @@ TEST_F(Facade, ThePlatformScreensCoverTheGameShowTheirDataAndTheBackKeyClosesThe
   AllServicesControls::ShowLeaderboardUI();
   Frames(1);
   EXPECT_EQ(text("GameServicesTitle"), "Leaderboards");
-  const auto& boards = services_settings::kLeaderboards;
-  for (size_t i = 0; i < boards.size(); ++i)
-    EXPECT_EQ(text("LeaderboardName" + std::to_string(i)), boards[i]) << "row " << i;
+  // The rows read the boards' titles, not the ids the services know them by.
+  const std::vector<std::string> titles = {"Best score",          "Longest distance",  "Total coins",
+                                           "Best stage",          "Characters unlocked", "Vehicles unlocked",
+                                           "Props unlocked",      "Rounds played"};
+  ASSERT_EQ(titles.size(), services_settings::kLeaderboards.size());
+  for (size_t i = 0; i < titles.size(); ++i)
+    EXPECT_EQ(text("LeaderboardName" + std::to_string(i)), titles[i]) << "row " << i;
   EXPECT_EQ(text("LeaderboardBest2"), "4321");
   EXPECT_EQ(text("LeaderboardLatest2"), "4321");
   EXPECT_TRUE(Within(HitAtCentreOf("btnUnder"), eng::FindUIElement(*world, "GameServicesPanel")))
@@ -117,8 +121,8 @@ TEST_F(Facade, ThePlatformScreensCoverTheGameShowTheirDataAndTheBackKeyClosesThe
   AllServicesControls::UnlockNewbie();
   Frames(1);
   EXPECT_EQ(text("AchievementsEmpty"), "(hidden)");
-  EXPECT_EQ(text("AchievementName0"), "gold_rick_medal");
-  EXPECT_EQ(text("AchievementName1"), "newbie");
+  EXPECT_EQ(text("AchievementName0"), "Rich \u2013 Gold");
+  EXPECT_EQ(text("AchievementName1"), "Newbie");
   Tap("btnCloseGameServices");
   Frames(1);
   EXPECT_EQ(text("GameServicesTitle"), "(hidden)");
