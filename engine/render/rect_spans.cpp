@@ -76,23 +76,39 @@ bool FillAxisAlignedRect(std::span<const Vec2> outline, const PaintColor& paint,
     sides[count++] = MakeSide(a, b, x0, y0, width, height);
   }
   if (count != 2) return false;
-  if (sides[1].cell < sides[0].cell) std::swap(sides[0], sides[1]);
-  // Sides sharing a cell add into it in outline order: leave that to the rasteriser.
-  if (sides[1].cell < sides[0].cell + 2) return false;
 
   float coverage[4 * kBlock];
   for (int y = 0; y < height; ++y) {
+    // The row's cells as the rasteriser fills them: zeroed, then each side's
+    // deposits added in outline order (narrow rectangles share cells).
     Cell cells[4];
     int blocks[4];
     int cellCount = 0, blockCount = 0;
+    auto deposit = [&](int x, float value) {
+      for (int i = 0; i < cellCount; ++i) {
+        if (cells[i].x == x) {
+          cells[i].value += value;
+          return;
+        }
+      }
+      int i = cellCount++;
+      for (; i > 0 && cells[i - 1].x > x; --i) cells[i] = cells[i - 1];
+      cells[i] = {x, 0.0f + value};
+    };
+    auto touch = [&](int b) {
+      for (int i = 0; i < blockCount; ++i) {
+        if (blocks[i] == b) return;
+      }
+      int i = blockCount++;
+      for (; i > 0 && blocks[i - 1] > b; --i) blocks[i] = blocks[i - 1];
+      blocks[i] = b;
+    };
     for (const Side& s : sides) {
       if (!s.present || y < s.yStart || y >= s.yEnd) continue;
       const float d = s.Cover(y);
-      cells[cellCount++] = {s.cell, d - d * s.frac};
-      cells[cellCount++] = {s.cell + 1, d * s.frac};
-      for (int b = s.cell / kBlock; b <= (s.cell + 1) / kBlock; ++b) {
-        if (blockCount == 0 || blocks[blockCount - 1] != b) blocks[blockCount++] = b;
-      }
+      deposit(s.cell, d - d * s.frac);
+      deposit(s.cell + 1, d * s.frac);
+      for (int b = s.cell / kBlock; b <= (s.cell + 1) / kBlock; ++b) touch(b);
     }
     if (blockCount == 0) continue;
     uint8_t* row = target.Row(y0 + y) + x0 * 4;

@@ -11,8 +11,7 @@
 
 namespace eng {
 
-/// When `outline` is an axis-aligned rectangle whose sides lie two or more
-/// pixels apart, blends `paint` over its part inside [x0, x1) × [y0, y1) of
+/// When `outline` is an axis-aligned rectangle, blends `paint` over its part inside [x0, x1) × [y0, y1) of
 /// `target` and returns true. Otherwise draws nothing and returns false.
 bool FillAxisAlignedRect(std::span<const Vec2> outline, const PaintColor& paint, int x0, int y0, int x1, int y1,
                          Image& target);

@@ -10,10 +10,20 @@
 #include "engine/text/text_engine.h"
 
 namespace eng {
+namespace {
+
+// The colour's bytes in the target's channel order.
+PaintColor PaintFor(Color color, const Image& target) {
+  PaintColor p = PaintColor::From(color);
+  if (target.blueFirst()) std::swap(p.r, p.b);
+  return p;
+}
+
+}  // namespace
 
 void ClearImage(Image& target, Color color) {
   if (target.width == 0 || target.height == 0) return;
-  const PaintColor p = PaintColor::From(color);
+  const PaintColor p = PaintFor(color, target);
   const uint8_t px[4] = {p.r, p.g, p.b, static_cast<uint8_t>(p.alpha255 + 0.5f)};
   uint8_t* first = target.Row(0);
   for (int x = 0; x < target.width; ++x) std::memcpy(first + x * 4, px, 4);
@@ -37,7 +47,7 @@ void SoftwareRenderer::Draw(const DrawCommand& c, Image& target) {
   }
 }
 
-void SoftwareRenderer::FillOutlines(const std::vector<std::vector<Vec2>>& outlines, Color color, Image& target) {
+void SoftwareRenderer::FillOutlines(std::span<const std::span<const Vec2>> outlines, Color color, Image& target) {
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (const auto& outline : outlines) {
     for (Vec2 p : outline) {
@@ -54,7 +64,7 @@ void SoftwareRenderer::FillOutlines(const std::vector<std::vector<Vec2>>& outlin
   const int x1 = static_cast<int>(std::ceil(Clamp(maxX, 0, w)));
   const int y1 = static_cast<int>(std::ceil(Clamp(maxY, 0, h)));
   if (x0 >= x1 || y0 >= y1) return;
-  const PaintColor paint = PaintColor::From(color);
+  const PaintColor paint = PaintFor(color, target);
   if (outlines.size() == 1 && FillAxisAlignedRect(outlines[0], paint, x0, y0, x1, y1, target)) return;
   raster_.Begin(x0, y0, x1, y1);
   for (const auto& outline : outlines) raster_.AddPolygon(outline);
@@ -68,20 +78,21 @@ void SoftwareRenderer::FillOutlines(const std::vector<std::vector<Vec2>>& outlin
 }
 
 void SoftwareRenderer::FillPolygon(const DrawCommand& c, Image& target) {
+  const std::span<const Vec2> points = c.points;
+  pieces_.clear();
   if (c.cornersPerPiece > 0) {
     const size_t n = size_t(c.cornersPerPiece);
-    outlines_.clear();
-    for (size_t i = 0; i + n <= c.points.size(); i += n) outlines_.emplace_back(c.points.begin() + long(i), c.points.begin() + long(i + n));
-    FillOutlines(outlines_, c.color, target);
-    return;
+    for (size_t i = 0; i + n <= points.size(); i += n) pieces_.push_back(points.subspan(i, n));
+  } else {
+    pieces_.push_back(points);
   }
-  outlines_.assign(1, c.points);
-  FillOutlines(outlines_, c.color, target);
+  FillOutlines(pieces_, c.color, target);
 }
 
 void SoftwareRenderer::StrokePolyline(const DrawCommand& c, Image& target) {
   outlines_ = BuildStroke(c.points, c.width, c.closed);
-  if (!outlines_.empty()) FillOutlines(outlines_, c.color, target);
+  pieces_.assign(outlines_.begin(), outlines_.end());
+  if (!pieces_.empty()) FillOutlines(pieces_, c.color, target);
 }
 
 void SoftwareRenderer::DrawCircle(const DrawCommand& c, Image& target) {
@@ -99,7 +110,7 @@ void SoftwareRenderer::DrawCircle(const DrawCommand& c, Image& target) {
   const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
   const int y0 = static_cast<int>(std::floor(Clamp(c.center.y - outer - 1, 0, h)));
   const int y1 = static_cast<int>(std::ceil(Clamp(c.center.y + outer + 1, 0, h)));
-  const PaintColor paint = PaintColor::From(c.color);
+  const PaintColor paint = PaintFor(c.color, target);
   for (int y = y0; y < y1; ++y) {
     const float dy = static_cast<float>(y) + 0.5f - c.center.y;
     const float span2 = outerOut2 - dy * dy;
@@ -173,7 +184,7 @@ void SoftwareRenderer::DrawText(const DrawCommand& c, Image& target) {
   if (c.valign == TextVAlign::Middle) top -= layout.height * 0.5f;
   if (c.valign == TextVAlign::Bottom) top -= layout.height;
 
-  const PaintColor base = PaintColor::From(c.color);
+  const PaintColor base = PaintFor(c.color, target);
   for (const TextLine& line : layout.lines) {
     float left = c.center.x;
     if (c.align == TextAlign::Center) left -= line.width * 0.5f;
@@ -181,7 +192,7 @@ void SoftwareRenderer::DrawText(const DrawCommand& c, Image& target) {
     for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
       const LaidOutGlyph& g = layout.glyphs[i];
       // A tag sets the colour; the label's own alpha still fades it.
-      const PaintColor paint = g.tinted ? PaintColor::From(g.color.WithAlpha(g.color.a * c.color.a)) : base;
+      const PaintColor paint = g.tinted ? PaintFor(g.color.WithAlpha(g.color.a * c.color.a), target) : base;
       if (paint.alpha255 <= 0) continue;
       const GlyphBitmap& bmp = text_->Glyph(g.font, g.glyphId, layout.pixelSize);
       if (bmp.width == 0) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Rasterises a DrawList into an Image on the CPU. The same picture serves
 // headless screenshots and, uploaded to a texture, the window.
+#include <span>
 #include <vector>
 
 #include "engine/render/coverage_rasterizer.h"
@@ -35,12 +36,13 @@ class SoftwareRenderer {
   void DrawCircle(const DrawCommand& c, Image& target);
   void DrawText(const DrawCommand& c, Image& target);
   // Rasterises outlines that share one colour as a single shape.
-  void FillOutlines(const std::vector<std::vector<Vec2>>& outlines, Color color, Image& target);
+  void FillOutlines(std::span<const std::span<const Vec2>> outlines, Color color, Image& target);
 
   TextEngine* text_;
   CoverageRasterizer raster_;
   std::vector<float> row_;
-  std::vector<std::vector<Vec2>> outlines_;
+  std::vector<std::vector<Vec2>> outlines_;       // a stroke's pieces
+  std::vector<std::span<const Vec2>> pieces_;    // the outlines of the shape being filled
 };
 
 /// Fills every pixel of `target` with `color`.

@@ -103,7 +103,8 @@ TEST(RenderFastPaths, RectanglesAsSpansMatchTheRasterisersCoverage) {
       }
     };
     float ax = value(), bx = value(), ay = value(), by = value();
-    if (round % 9 == 0) bx = ax + 2.0f + frac(rng);  // narrow, near the two-pixel limit
+    if (round % 9 == 0) bx = ax + 3.0f * frac(rng);  // narrow: both sides in one or two cells
+    if (round % 13 == 0) bx = ax + (round % 2 ? 1.0f : 0.5f);  // ImGui's one-texel runs
     if (round % 11 == 0) by = ay + frac(rng) * 0.2f;  // a sliver one row high
     const Vec2 lo{std::min(ax, bx), std::min(ay, by)}, hi{std::max(ax, bx), std::max(ay, by)};
     std::vector<Vec2> outline = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
@@ -126,7 +127,7 @@ TEST(RenderFastPaths, RectanglesAsSpansMatchTheRasterisersCoverage) {
     ++drawn;
     ASSERT_EQ(got.pixels, want.pixels) << "round " << round << ": " << lo.x << "," << lo.y << " " << hi.x << "," << hi.y;
   }
-  EXPECT_GT(drawn, 300);
+  EXPECT_GT(drawn, 400);
 }
 
 TEST(RenderFastPaths, OnlyAxisAlignedFourSidedOutlinesTakeTheSpanPath) {
@@ -136,10 +137,10 @@ TEST(RenderFastPaths, OnlyAxisAlignedFourSidedOutlinesTakeTheSpanPath) {
       {{2, 2}, {12, 3}, {12, 12}, {2, 12}},            // a slanted side
       {{2, 2}, {12, 2}, {12, 12}},                     // a triangle
       {{2, 2}, {7, 2}, {12, 2}, {12, 12}, {2, 12}},    // five corners
-      {{2, 2}, {3.5f, 2}, {3.5f, 12}, {2, 12}},        // sides sharing cells
   };
   for (const auto& outline : refused) EXPECT_FALSE(FillAxisAlignedRect(outline, paint, 0, 0, 16, 16, im));
   EXPECT_TRUE(FillAxisAlignedRect({{{2, 2}, {12, 2}, {12, 12}, {2, 12}}}, paint, 0, 0, 16, 16, im));
+  EXPECT_TRUE(FillAxisAlignedRect({{{2, 2}, {2.4f, 2}, {2.4f, 12}, {2, 12}}}, paint, 0, 0, 16, 16, im));
 }
 
 // The disc as the renderer drew it pixel by pixel before its interior became one span.
@@ -183,6 +184,39 @@ TEST(RenderFastPaths, DiscInteriorsAsSpansMatchThePerPixelDisc) {
     list.FillCircle(center, radius, color);
     renderer.Draw(list.Commands()[0], got);
     ASSERT_EQ(got.pixels, want.pixels) << "round " << round << ": " << center.x << "," << center.y << " r " << radius;
+  }
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// A window's memory: rows further apart than the picture is wide, bytes in
+// B, G, R, A order. The renderer draws the same picture there, and nothing
+// between the rows.
+TEST(RenderFastPaths, BorrowedMemoryInEitherByteOrderGetsTheSamePicture) {
+  DrawList list(37, 23);
+  list.clearColor = {0.2f, 0.4f, 0.6f, 1};
+  list.FillRect({2.5f, 3.25f}, {30.75f, 9}, {1, 0.5f, 0.1f, 0.6f});
+  list.FillCircle({18, 14}, 7.3f, {0.1f, 0.9f, 0.3f, 0.8f});
+  list.Line({0, 22}, {36, 1}, 2.5f, {0.9f, 0.1f, 0.7f, 0.5f});
+  SoftwareRenderer renderer;
+  Image owned;
+  renderer.Render(list, owned);
+  for (bool blueFirst : {false, true}) {
+    const int pitch = 37 * 4 + 12;
+    std::vector<uint8_t> memory(size_t(pitch) * 23, 0xAB);
+    Image borrowed = Image::Borrow(memory.data(), 37, 23, pitch, blueFirst);
+    renderer.Render(list, borrowed);
+    ASSERT_TRUE(borrowed.borrowed()) << "drawing at its own size keeps the borrowed memory";
+    for (int y = 0; y < 23; ++y) {
+      for (int x = 0; x < 37; ++x) ASSERT_EQ(borrowed.At(x, y), owned.At(x, y)) << x << "," << y << " " << blueFirst;
+      const uint8_t* red = &memory[size_t(y) * pitch + 4 * 3];
+      EXPECT_EQ(red[blueFirst ? 2 : 0], owned.At(3, y).r);
+      for (int pad = 37 * 4; pad < pitch; ++pad) ASSERT_EQ(memory[size_t(y) * pitch + pad], 0xAB) << "row " << y;
+    }
   }
 }
 
