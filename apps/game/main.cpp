@@ -187,7 +187,6 @@ int RunWindow(const AppOptions& opt) {
   if (!text.Ok()) std::fprintf(stderr, "fonts: %s\n", text.Error().c_str());
   eng::DrawList drawList(world.screenWidth(), world.screenHeight());
   eng::SoftwareRenderer renderer(&text);
-  eng::Image image;
   world.SetDrawList(&drawList);
   AppServices services(world, /*windowed=*/true);
   SaveFailureNotice saveNotice;
@@ -212,8 +211,9 @@ int RunWindow(const AppOptions& opt) {
     last = now;
     world.Frame(std::min(dt, 0.1f));  // a stall must not turn into a huge step
     saveNotice.Draw(drawList, world.store());
-    renderer.Render(drawList, image);
-    window.Present(image);
+    // Drawn straight into what the window shows: no copy of the frame.
+    renderer.Render(drawList, window.BeginFrame(drawList.Width(), drawList.Height()));
+    window.Present();
     pacer.Wait();
   }
   if (!world.store().Save()) {

@@ -1,8 +1,10 @@
 #include "engine/render/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace eng {
@@ -27,6 +29,44 @@ Key MapKey(SDL_Keycode key) {
 // Drivers SDL falls back to without a display: they run but show nothing.
 bool IsDisplaylessDriver(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// An "accelerated" renderer that rasterises on the CPU: presenting through it
+// costs a second pass over every pixel and a pool of threads, for nothing
+// the window surface cannot do. Only OpenGL names its rasteriser.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || std::string_view(info.name).substr(0, 6) != "opengl") return false;
+  // The renderer's context is current right after its creation.
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  if (!name) return false;
+  const std::string_view gl = reinterpret_cast<const char*>(name);
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"}) {
+    if (gl.find(cpu) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Whether a window surface's pixels can be drawn into as they are, and in
+// which byte order: 32-bit with the unused or alpha byte last in memory.
+bool DrawableSurface(const SDL_Surface* s, bool* blueFirst) {
+  switch (s->format->format) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888: *blueFirst = true; return true;   // bytes B, G, R, X
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888: *blueFirst = false; return true;  // bytes R, G, B, X
+    default: return false;
+  }
+}
+
+void FillBlack(SDL_Surface* s, int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  const SDL_Rect r{x, y, w, h};
+  SDL_FillRect(s, &r, SDL_MapRGB(s->format, 0, 0, 0));
 }
 
 }  // namespace
@@ -67,13 +107,20 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
                              std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return refuse(OpenError::Failed, std::string("cannot open a window: ") + SDL_GetError());
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  // No GPU (remote desktop, CI): SDL's own software renderer still presents.
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ && RasterisesOnCpu(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
   if (!renderer_) {
-    lastOpenError_ = OpenError::Failed;
-    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
-    Close();
-    return false;
+    // No GPU (a virtual display, remote desktop, CI): frames go straight to
+    // the window's surface, which SDL must not back with an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window_)) {
+      lastOpenError_ = OpenError::Failed;
+      if (error) *error = std::string("cannot draw into the window: ") + SDL_GetError();
+      Close();
+      return false;
+    }
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   lastOpenError_ = OpenError::None;
@@ -81,6 +128,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
 }
 
 void SdlWindow::Close() {
+  ReleaseFrame();
+  ownFrame_ = Image();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   const bool wasOpen = window_ != nullptr;
@@ -97,40 +146,136 @@ void SdlWindow::Close() {
 int SdlWindow::DrawableWidth() const {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  else if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   return w;
 }
 
 int SdlWindow::DrawableHeight() const {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  else if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   return h;
 }
 
-void SdlWindow::Present(const Image& image) {
-  if (!renderer_ || image.width <= 0 || image.height <= 0) return;
-  if (!texture_ || textureWidth_ != image.width || textureHeight_ != image.height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width,
-                                 image.height);
-    if (!texture_) return;
-    textureWidth_ = image.width;
-    textureHeight_ = image.height;
-  }
-  SDL_UpdateTexture(texture_, nullptr, image.pixels.data(), image.width * 4);
+void SdlWindow::FitView(int width, int height, int dw, int dh) {
+  viewScale_ = std::min(static_cast<float>(std::max(1, dw)) / static_cast<float>(width),
+                        static_cast<float>(std::max(1, dh)) / static_cast<float>(height));
+  viewX_ = (static_cast<float>(dw) - static_cast<float>(width) * viewScale_) * 0.5f;
+  viewY_ = (static_cast<float>(dh) - static_cast<float>(height) * viewScale_) * 0.5f;
+}
 
-  const float dw = static_cast<float>(std::max(1, DrawableWidth()));
-  const float dh = static_cast<float>(std::max(1, DrawableHeight()));
-  viewScale_ = std::min(dw / static_cast<float>(image.width), dh / static_cast<float>(image.height));
-  const float w = static_cast<float>(image.width) * viewScale_;
-  const float h = static_cast<float>(image.height) * viewScale_;
-  viewX_ = (dw - w) * 0.5f;
-  viewY_ = (dh - h) * 0.5f;
-  const SDL_Rect dst{static_cast<int>(viewX_), static_cast<int>(viewY_), static_cast<int>(w + 0.5f),
-                     static_cast<int>(h + 0.5f)};
+bool SdlWindow::EnsureTexture(int width, int height) {
+  if (texture_ && textureWidth_ == width && textureHeight_ == height) return true;
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  textureWidth_ = texture_ ? width : 0;
+  textureHeight_ = texture_ ? height : 0;
+  return texture_ != nullptr;
+}
+
+Image& SdlWindow::BeginFrame(int width, int height) {
+  ReleaseFrame();
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (renderer_ && EnsureTexture(width, height)) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      frame_ = Image::Borrow(static_cast<uint8_t*>(pixels), width, height, pitch, false);
+      frameSource_ = FrameSource::Texture;
+      return frame_;
+    }
+  }
+  SDL_Surface* surface = window_ && !renderer_ ? SDL_GetWindowSurface(window_) : nullptr;
+  bool blueFirst = false;
+  if (surface && DrawableSurface(surface, &blueFirst)) {
+    FitView(width, height, surface->w, surface->h);
+    // Unscaled (the usual case: the window is the game's size, or a portrait
+    // window's letterbox): draw straight into the surface, bars around it.
+    if (viewScale_ == 1.0f && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
+      const int x = static_cast<int>(viewX_), y = static_cast<int>(viewY_);
+      FillBlack(surface, 0, 0, surface->w, y);
+      FillBlack(surface, 0, y + height, surface->w, surface->h - y - height);
+      FillBlack(surface, 0, y, x, height);
+      FillBlack(surface, x + width, y, surface->w - x - width, height);
+      auto* origin = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
+      frame_ = Image::Borrow(origin, width, height, surface->pitch, blueFirst);
+      frameSource_ = FrameSource::Surface;
+      return frame_;
+    }
+  }
+  ownFrame_.Resize(width, height);
+  frameSource_ = FrameSource::Own;
+  return ownFrame_;
+}
+
+void SdlWindow::ReleaseFrame() {
+  if (frameSource_ == FrameSource::Texture && texture_) SDL_UnlockTexture(texture_);
+  if (frameSource_ == FrameSource::Surface) {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_); surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+  frameSource_ = FrameSource::None;
+  frame_ = Image();
+}
+
+void SdlWindow::Present() {
+  if (!window_) return;
+  const FrameSource source = frameSource_;
+  ReleaseFrame();  // unlocks the texture: SDL uploads what was drawn
+  switch (source) {
+    case FrameSource::Texture: ShowTexture(); break;
+    case FrameSource::Surface: SDL_UpdateWindowSurface(window_); break;
+    case FrameSource::Own:
+      if (renderer_ && EnsureTexture(ownFrame_.width, ownFrame_.height)) {
+        SDL_UpdateTexture(texture_, nullptr, ownFrame_.pixels.data(), ownFrame_.width * 4);
+        ShowTexture();
+      } else if (!renderer_) {
+        ShowOnSurface(ownFrame_);
+      }
+      break;
+    case FrameSource::None: break;
+  }
+}
+
+void SdlWindow::Present(const Image& image) {
+  if (!window_ || image.width <= 0 || image.height <= 0) return;
+  Image& frame = BeginFrame(image.width, image.height);
+  for (int y = 0; y < image.height; ++y) {
+    if (!frame.blueFirst()) {
+      std::memcpy(frame.Row(y), image.Row(y), static_cast<size_t>(image.width) * 4);
+      continue;
+    }
+    for (int x = 0; x < image.width; ++x) frame.Set(x, y, image.At(x, y));
+  }
+  Present();
+}
+
+void SdlWindow::ShowTexture() {
+  FitView(textureWidth_, textureHeight_, DrawableWidth(), DrawableHeight());
+  const SDL_Rect dst{static_cast<int>(viewX_), static_cast<int>(viewY_),
+                     static_cast<int>(static_cast<float>(textureWidth_) * viewScale_ + 0.5f),
+                     static_cast<int>(static_cast<float>(textureHeight_) * viewScale_ + 0.5f)};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+}
+
+// A window resized away from the game's size: SDL scales the picture over.
+void SdlWindow::ShowOnSurface(const Image& image) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!source) return;
+  FitView(image.width, image.height, surface->w, surface->h);
+  SDL_Rect dst{static_cast<int>(viewX_), static_cast<int>(viewY_),
+               static_cast<int>(static_cast<float>(image.width) * viewScale_ + 0.5f),
+               static_cast<int>(static_cast<float>(image.height) * viewScale_ + 0.5f)};
+  FillBlack(surface, 0, 0, surface->w, surface->h);
+  SDL_BlitScaled(source, nullptr, surface, &dst);
+  SDL_FreeSurface(source);
+  SDL_UpdateWindowSurface(window_);
 }
 
 Vec2 SdlWindow::ToImagePixels(float windowX, float windowY) const {
