@@ -12,6 +12,7 @@
 #include "engine/input/input_event.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/ui_rect.h"
 
 namespace eng {
 
@@ -145,6 +146,11 @@ nlohmann::json ScriptRunner::DumpSection(const std::string& section, const std::
                        {"rotation", found->rotation()},
                        {"tag", found->tag},
                        {"children", found->childCount()}};
+      // A UI element also gives where it lies on screen (x, y, w, h), as the texts and controls do.
+      if (auto* r = found->GetComponent<UIRect>()) {
+        const Rect s = r->screenRect();
+        if (s.Width() > 0 || s.Height() > 0) objects[name]["rect"] = {s.min.x, s.min.y, s.Width(), s.Height()};
+      }
     }
     return objects;
   }

@@ -106,3 +106,25 @@ TEST_F(BoosterLevel, WatchButtonsAreEnabledOnlyWhileARewardedAdIsLoaded) {
       EXPECT_EQ((*b)->interactable, loaded);
   }
 }
+
+// Each button of the booster bar carries a mark of what it sells, drawn
+// inside it whatever the player owns (the status dots come and go).
+TEST_F(BoosterLevel, EveryBarButtonShowsAMarkOfItsBooster) {
+  EnterLevel();
+  for (const char* name : {"FreeCoinsBtn", "VaneBtn", "MagnetBtn"}) {
+    SCOPED_TRACE(name);
+    eng::GameObject* button = eng::FindUIElement(*world, name);
+    ASSERT_NE(button, nullptr);
+    const eng::Rect area = button->GetComponent<eng::UIRect>()->screenRect();
+    int marks = 0;
+    for (eng::GameObject* child : button->children()) {
+      if (!child->activeInHierarchy()) continue;
+      const auto* graphic = child->GetComponent<eng::UIGraphic>();
+      const auto* text = child->GetComponent<eng::UIText>();
+      if (!graphic || !graphic->enabled() || (text && text->text.empty())) continue;
+      const eng::Rect r = child->GetComponent<eng::UIRect>()->screenRect();
+      if (area.Contains(r.Center())) ++marks;
+    }
+    EXPECT_GT(marks, 0);
+  }
+}

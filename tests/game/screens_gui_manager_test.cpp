@@ -2,6 +2,8 @@
 // the offers' feedbacks and the offer object in the player's language.
 #include "engine/core/format.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_walk.h"
+#include "engine/ui/canvas.h"
 #include "engine/platform/measurement_sdks.h"
 #include "engine/platform/platform_services.h"
 #include "game/play/ragdoll/player_movement.h"
@@ -31,6 +33,42 @@ TEST_F(GUIManagerFlow, SceneStartResetsTheLevelKeysAndLocksThePauseButtonUntilTh
   EXPECT_FALSE(pause->interactable);
   ASSERT_TRUE(Until([this] { return LaunchPanel()->IsInState("Shown"); }, 5));
   EXPECT_TRUE(pause->interactable);  // the launch panel's "mainon" ends by enabling it
+}
+
+// The white score reads on white clouds and the sun: dark copies of it lie
+// round it on every side, drawn before it, and follow its text and its showing.
+TEST_F(GUIManagerFlow, TheScoreHasADarkRimThatFollowsIt) {
+  StartLevel();
+  eng::UIText* score = ScoreManager::Instance->txtScore.Get();
+  ASSERT_NE(score, nullptr);
+  score->text = "12,345";
+  Frames(1);
+  const eng::Rect at = score->gameObject().GetComponent<eng::UIRect>()->screenRect();
+  std::vector<eng::Vec2> sides;
+  bool drawnBefore = true, seenScore = false;
+  for (eng::Canvas* canvas : eng::CanvasesInDrawOrder(*world))
+    eng::WalkCanvas(*canvas, [&](eng::GameObject& o, const eng::UIWalkState& state) {
+      if (&o == &score->gameObject()) seenScore = true;
+      auto* t = o.GetComponent<eng::UIText>();
+      if (!t || &o == &score->gameObject() || t->text != score->text || !t->enabled()) return;
+      const eng::Color c = t->DrawnColor(state);
+      if (c.a < 0.5f || c.r + c.g + c.b > 0.9f) return;  // not a dark copy
+      drawnBefore = drawnBefore && !seenScore;
+      sides.push_back(state.screenRect.Center() - at.Center());
+    });
+  ASSERT_GE(sides.size(), 4u);
+  EXPECT_TRUE(drawnBefore) << "the rim is drawn over the score";
+  auto any = [&](auto side) { return std::any_of(sides.begin(), sides.end(), side); };
+  EXPECT_TRUE(any([](eng::Vec2 d) { return d.x < -0.5f; }));
+  EXPECT_TRUE(any([](eng::Vec2 d) { return d.x > 0.5f; }));
+  EXPECT_TRUE(any([](eng::Vec2 d) { return d.y < -0.5f; }));
+  EXPECT_TRUE(any([](eng::Vec2 d) { return d.y > 0.5f; }));
+
+  score->gameObject().SetActive(false);
+  Frames(1);
+  for (auto& o : world->objects())
+    if (auto* t = o->GetComponent<eng::UIText>(); t && o.get() != &score->gameObject() && t->text == "12,345")
+      EXPECT_FALSE(o->activeInHierarchy()) << o->name << " stays while the score is hidden";
 }
 
 TEST_F(GUIManagerFlow, BadgesShowOneSecondLaterOnlyFromTheirThresholds) {

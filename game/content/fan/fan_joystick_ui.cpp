@@ -21,8 +21,9 @@ constexpr float kKnob = 130;
 }  // namespace
 
 FanJoystickUI BuildFanJoystick(eng::World& w, eng::GameObject& canvas) {
-  // In flight, bottom right (where LAUNCH stood before the launch).
-  auto* holder = MakeRect(w, &canvas, "JoyStickObj", Anchor::At(1, 0), {-250, 250}, {kBase, kBase + 60});
+  // In flight, on the right above where LAUNCH stood before the launch: a
+  // vehicle's EJECT takes LAUNCH's place.
+  auto* holder = MakeRect(w, &canvas, "JoyStickObj", Anchor::At(1, 0), {-250, 450}, {kBase, kBase + 60});
   auto* base = MakeImage(w, holder, "JoyStick", Anchor::At(0.5f, 0), {0, kBase / 2}, {kBase, kBase},
                          eng::Color(0.1f, 0.12f, 0.18f, 0.45f));
   base->shape = eng::ImageShape::Circle;

@@ -1,5 +1,6 @@
 // The booster bar's buttons (free coins, vane, magnet) with their status
 // marks, and the six panels the bar opens.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,33 @@ eng::GameObject* Dot(eng::World& w, eng::GameObject* parent, const std::string& 
   return &dot->gameObject();
 }
 
+eng::UIImage* IconPart(eng::World& w, eng::GameObject* button, const std::string& name, eng::Vec2 pos, eng::Vec2 size,
+                       eng::Color color, eng::ImageShape shape = eng::ImageShape::RoundedRectangle) {
+  auto* part = MakeImage(w, button, name, Anchor::At(0.5f, 0.5f), pos, size, color);
+  part->shape = shape;
+  part->cornerRadius = std::min(size.x, size.y) / 2;
+  part->raycastTarget = false;
+  return part;
+}
+
+// The bar's buttons say what they sell: a propeller (blades on a hub and its
+// shaft) and a horseshoe magnet with its silver poles.
+void DrawPropellerIcon(eng::World& w, eng::GameObject* button) {
+  const eng::Color blade = eng::Color::White(), hub{0.15f, 0.2f, 0.3f, 1};
+  IconPart(w, button, "VaneIconShaft", {0, -14}, {10, 30}, hub);
+  IconPart(w, button, "VaneIconBlades", {0, 6}, {66, 16}, blade);
+  IconPart(w, button, "VaneIconHub", {0, 6}, {20, 20}, hub, eng::ImageShape::Circle);
+}
+
+void DrawMagnetIcon(eng::World& w, eng::GameObject* button) {
+  const eng::Color red{0.85f, 0.15f, 0.15f, 1}, pole{0.88f, 0.88f, 0.92f, 1};
+  IconPart(w, button, "MagnetIconBend", {0, -14}, {48, 18}, red);
+  IconPart(w, button, "MagnetIconLeft", {-16, 2}, {16, 36}, red, eng::ImageShape::Rectangle);
+  IconPart(w, button, "MagnetIconRight", {16, 2}, {16, 36}, red, eng::ImageShape::Rectangle);
+  IconPart(w, button, "MagnetIconLeftPole", {-16, 22}, {16, 12}, pole, eng::ImageShape::Rectangle);
+  IconPart(w, button, "MagnetIconRightPole", {16, 22}, {16, 12}, pole, eng::ImageShape::Rectangle);
+}
+
 }  // namespace
 
 BoosterUI BuildBoosterUI(eng::World& w, eng::GameObject& canvas, eng::GameObject& bar) {
@@ -81,12 +109,16 @@ BoosterUI BuildBoosterUI(eng::World& w, eng::GameObject& canvas, eng::GameObject
   ui.freeCoinsBtn = barButton("FreeCoinsBtn", "$", 105, palette::kGreen);
   ui.vaneBtn = barButton("VaneBtn", "", 0, palette::kBlue);
   ui.magnetBtn = barButton("MagnetBtn", "", -105, palette::kGold);
+  DrawPropellerIcon(w, &ui.vaneBtn->gameObject());
+  DrawMagnetIcon(w, &ui.magnetBtn->gameObject());
 
   eng::GameObject* vane = &ui.vaneBtn->gameObject();
   ui.vaneStatus = Dot(w, vane, "VaneStatus", {40, 35}, 44, palette::kRed);
   ui.vaneNumberTxt = MakeLabel(w, ui.vaneStatus, "VaneNumberTxt", Anchor::Stretch(), {0, 0}, {0, 0}, "", 28);
   ui.vaneStatus->SetActive(false);
-  ui.upgradeBtn = MakeButton(w, vane, "UpgradeBtn", Anchor::At(0.5f, 0.5f), {95, 0}, {56, 56}, "+", palette::kOrange, 36);
+  // On the button's lower corner, inside the bar: beside it lie the level's shop buttons.
+  ui.upgradeBtn = MakeButton(w, vane, "UpgradeBtn", Anchor::At(0.5f, 0.5f), {38, -30}, {48, 48}, "+", palette::kOrange,
+                             34);
   ui.upgradeBtn->gameObject().SetActive(false);
   ui.tickIcon = Dot(w, vane, "TickIcon", {-40, 35}, 36, palette::kGreen);
   ui.tickIcon->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "game/content/level_ui/level_ui.h"
+#include "game/content/text_outline.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/notification_banner_ui.h"
 #include "game/content/panel_animations.h"
@@ -29,6 +30,8 @@ HudUI BuildHud(eng::World& w, eng::GameObject& canvas) {
                      palette::kGold);
   ui.scoreTTXT->SetActive(false);
   ui.txtScore = MakeLabel(w, &canvas, "txtScore", Anchor::At(0.5f, 1), {0, -100}, {700, 80}, "0", 64);
+  // White on the sky's white clouds and the sun: a dark rim keeps it readable.
+  AddTextOutline(w, *ui.txtScore);
 
   ui.txtCountdown = MakeLabel(w, &canvas, "txtCountdown", Anchor::At(0.5f, 0.6f), {0, 0}, {600, 300}, "", 220,
                               palette::kGold);

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_input_field.h"
+#include "game/content/level_ui/fit_under_top.h"
 #include "game/content/level_ui/level_ui.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/notification_banner_ui.h"
@@ -16,8 +17,10 @@ namespace content {
 
 namespace {
 
+constexpr eng::Vec2 kBoxSize{1300, 960};
+
 // In the settings' free right half: the title, the code field and confirm;
-// the box's banner comes down over the panel's title.
+// its messages show on the box's bottom edge.
 void BuildRedeemBox(eng::World& w, eng::GameObject& box, PausePanelUI& ui) {
   auto* column = MakeRect(w, &box, "RedeemBox", Anchor::At(0.5f, 0.5f), {360, 60}, {400, 300});
   MakeLocalizedLabel(w, column, "txtRedeemTitle", Anchor::At(0.5f, 1), {0, -30}, {400, 60}, "redeem_title", 36,
@@ -38,8 +41,9 @@ void BuildRedeemBox(eng::World& w, eng::GameObject& box, PausePanelUI& ui) {
   ui.redeemConfirm = MakeLocalizedButton(w, column, "btnConfirmRedeem", Anchor::At(0.5f, 0), {0, 40}, {280, 84},
                                          "common_confirm", palette::kGreen, 34);
 
+  // Its messages come on the panel's bottom edge, under the buttons, clear of the title.
   ui.redeemNotiAnimator =
-      MakeNotificationBanner(w, &box, "RedeemNotification", Anchor::At(0.5f, 1), {0, -60}, {1200, 100}, 36).animator;
+      MakeNotificationBanner(w, &box, "RedeemNotification", Anchor::At(0.5f, 0), {0, 5}, {1100, 56}, 32).animator;
 }
 
 }  // namespace
@@ -50,7 +54,10 @@ PausePanelUI BuildPausePanel(eng::World& w, eng::GameObject& canvas) {
   ui.pauseObj = &backdrop->gameObject();
   ui.pauseObj->AddComponent<pauanimtion>();
 
-  auto* box = MakeImage(w, ui.pauseObj, "PauseBox", Anchor::At(0.5f, 0.5f), {0, 0}, {1300, 960},
+  // The box lies under the top strip, where the banner ad shows once a try has launched.
+  auto* fit = MakeRect(w, ui.pauseObj, "PauseFit", Anchor::Stretch(), {0, 0}, {0, 0});
+  fit->AddComponent<FitUnderTop>()->panelHeight = kBoxSize.y;
+  auto* box = MakeImage(w, fit, "PauseBox", Anchor::At(0.5f, 0.5f), {0, 0}, kBoxSize,
                         eng::Color(0.08f, 0.10f, 0.15f, 0.96f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 40;

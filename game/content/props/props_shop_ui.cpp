@@ -15,6 +15,7 @@
 #include "game/content/maps/map_builder.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/panel_animations.h"
+#include "game/content/props/prop_marker_look.h"
 #include "game/content/props/prop_table.h"
 #include "game/content/props/prop_templates.h"
 #include "game/content/ui_kit.h"
@@ -66,6 +67,10 @@ void RegisterMarkerTemplate(eng::World& w) {
     // Only the marker itself takes the pointer, so a tap on it hits one name.
     auto* plus = MakeLabel(w, &root, "MarkerPlus", Anchor::Stretch(), {0, 0}, {0, 0}, "+", 80, palette::kGreen);
     plus->raycastTarget = false;
+    auto* look = root.AddComponent<PropMarkerLook>();
+    look->ring = ring;
+    look->mark = plus;
+    look->freeMarkColor = plus->color;
     root.AddComponent<eng::UIWorldAnchor>();
     root.AddComponent<eng::TapGesture>();
     AddMarkerPulse(root);
