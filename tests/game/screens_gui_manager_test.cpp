@@ -67,8 +67,9 @@ TEST_F(GUIManagerFlow, TheScoreHasADarkRimThatFollowsIt) {
   score->gameObject().SetActive(false);
   Frames(1);
   for (auto& o : world->objects())
-    if (auto* t = o->GetComponent<eng::UIText>(); t && o.get() != &score->gameObject() && t->text == "12,345")
+    if (auto* t = o->GetComponent<eng::UIText>(); t && o.get() != &score->gameObject() && t->text == "12,345") {
       EXPECT_FALSE(o->activeInHierarchy()) << o->name << " stays while the score is hidden";
+    }
 }
 
 TEST_F(GUIManagerFlow, BadgesShowOneSecondLaterOnlyFromTheirThresholds) {
