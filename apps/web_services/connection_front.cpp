@@ -25,7 +25,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kLinger = std::chrono::seconds(1);
 constexpr std::size_t kLingerBytes = 64 * 1024;
 // How long a connection over its address's share waits for a place.
-constexpr auto kWaitForPlace = std::chrono::milliseconds(250);
+constexpr auto kWaitForPlace = std::chrono::seconds(1);
 // A paused accept (out of file descriptors) is tried again after this.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 constexpr int kSweepMs = 50;
