@@ -25,7 +25,7 @@ struct FrontLimits {
   int connectionsPerAddress = 16;        ///< Open at once from one client address.
   int connections = 2048;                ///< Open at once in all.
   std::size_t headBytes = 16 * 1024;     ///< Longest request head.
-  std::size_t bodyBytes = 4096;          ///< Most body bytes read from a connection.
+  std::size_t bodyBytes = 64 * 1024;     ///< Most bytes read past the head, framing included.
   int workers = 32;
 };
 

@@ -104,7 +104,9 @@ WebServices::WebServices(Settings settings) : settings_(std::move(settings)), ro
   FrontLimits limits;
   limits.connectionsPerAddress = settings_.connectionsPerAddress;
   limits.requestSeconds = settings_.requestSeconds;
-  limits.bodyBytes = kMaxBodyBytes;
+  // Room past the limit for a chunked body's framing, so the body's own
+  // length, checked by the routes, is what refuses it (413).
+  limits.bodyBytes = 16 * kMaxBodyBytes;
   // Hung and delayed answers each hold a worker; keep enough for the controls.
   limits.workers = 32;
   front_ = std::make_unique<ConnectionFront>(limits, [this](ConnectionStream& s) { router_->Serve(s); });
