@@ -1,17 +1,22 @@
 #include "game/duel/duel_state.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <variant>
 
 #include "engine/core/game_object.h"
+#include "engine/net/net_view.h"
 #include "engine/net/rooms_system.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_query.h"
 #include "engine/ui/canvas_group.h"
 #include "game/duel/collision_control_pvp.h"
 #include "game/duel/duel_rooms.h"
 #include "game/duel/gui_manager_pvp.h"
 #include "game/duel/manger_map_pvp.h"
 #include "game/duel/player_control_manager_pvp.h"
+#include "game/duel/player_movement_pvp.h"
 #include "game/duel/player_show_win_lose.h"
 #include "game/duel/player_ui_name.h"
 #include "game/duel/stickman_config.h"
@@ -108,6 +113,34 @@ nlohmann::json DuelState(eng::World& world) {
       else if (skins[owner] != part->applied) skins[owner] = "mixed";
     }
     m["skins"] = skins;
+    // Where each ragdoll stands, by its owner's actor, and whether it keeps
+    // its pose: how far and how fast its limbs move, to the centimetre.
+    nlohmann::json ragdolls = nlohmann::json::object();
+    auto cm = [](float v) { return std::round(double(v) * 100) / 100; };
+    for (PlayerMovementPVP* r : world.FindObjectsOfType<PlayerMovementPVP>()) {
+      if (!r->syncView) continue;
+      eng::Vec2 p = r->gameObject().position();
+      ragdolls[std::to_string(r->syncView->ownerActor)] = {
+          {"x", cm(p.x)}, {"y", cm(p.y)}, {"limbDrift", cm(r->LimbDrift())}, {"limbSpeed", cm(r->LimbSpeed())}};
+    }
+    m["ragdolls"] = ragdolls;
+    // The rest countdown as drawn, and whether its box covers a name tag.
+    std::vector<eng::Rect> tagRects;
+    nlohmann::json countdown = {{"text", ""}, {"overTags", false}};
+    std::optional<eng::Rect> countdownRect;
+    for (const eng::VisibleText& t : eng::VisibleTexts(world)) {
+      if (t.name == "txtPlayerName") tagRects.push_back(t.screenRect);
+      if (t.name == "txtCountdown") {
+        countdown["text"] = t.text;
+        countdownRect = t.screenRect;
+      }
+    }
+    if (countdownRect)
+      for (const eng::Rect& tag : tagRects)
+        if (tag.min.x < countdownRect->max.x && countdownRect->min.x < tag.max.x && tag.min.y < countdownRect->max.y &&
+            countdownRect->min.y < tag.max.y)
+          countdown["overTags"] = true;
+    m["countdown"] = countdown;
     j["match"] = m;
   }
   return j;

@@ -57,6 +57,21 @@ FinalScore ReadFinalScore(const eng::RoomPlayer& p) {
   return f;
 }
 
+WinnerPick PickWinner(const std::vector<eng::RoomPlayer>& players) {
+  WinnerPick pick;
+  int32_t best = -1;
+  for (const eng::RoomPlayer& p : players) {
+    FinalScore f = ReadFinalScore(p);
+    if (!f.present || !f.valid) pick.trusted = false;
+    if (f.score > best) {
+      best = f.score;
+      pick.actor = p.actor;
+      pick.nickname = p.nickname;
+    }
+  }
+  return pick;
+}
+
 void PlayerControlManagerPVP::OnCreate() {
   if (auto* c = CameraView.Get()) c->SetActive(false);
   Instance = this;
@@ -210,25 +225,13 @@ eng::Sequence PlayerControlManagerPVP::CheckEndOfGame() {
     co_await eng::NextFrame();
     waited += world().time.deltaTime;
   }
-  bool trusted = allFinal();
-  int32_t best = -1;
-  int32_t winner = 0;
-  std::string winnerName;
-  for (const eng::RoomPlayer& p : rooms.players()) {
-    FinalScore f = ReadFinalScore(p);
-    if (!f.valid) trusted = false;
-    if (f.score > best) {
-      best = f.score;
-      winner = p.actor;
-      winnerName = p.nickname;
-    }
-  }
-  winnerActor = winner;
-  world().store().SetString(stored_keys::winnerPVP, winnerName);
+  const WinnerPick pick = PickWinner(rooms.players());
+  winnerActor = pick.actor;
+  world().store().SetString(stored_keys::winnerPVP, pick.nickname);
   auto* m = playerMovement.Get();
   if (!m) co_return;
   // A result without both trusted final scores is no result: broken.
-  if (trusted && world().store().GetInt(stored_keys::CurrntPVP, 0) == 2) m->NowCheckFinalResult();
+  if (pick.trusted && world().store().GetInt(stored_keys::CurrntPVP, 0) == 2) m->NowCheckFinalResult();
   else m->FinishResultOnly();
 }
 

@@ -37,6 +37,16 @@ FinalScore ReadFinalScore(const eng::RoomPlayer& p);
 /// A published total at or above this is not a score a launch can make.
 inline constexpr int32_t kScoreCeiling = 10000000;
 
+/// The winner of a match: the player with the highest final score, in the
+/// room's list order. Only a strictly higher score replaces the pick, so a tie
+/// goes to the player listed first.
+struct WinnerPick {
+  int32_t actor = 0;  ///< 0 for none
+  std::string nickname;
+  bool trusted = true;  ///< every player's final score is in and consistent
+};
+WinnerPick PickWinner(const std::vector<eng::RoomPlayer>& players);
+
 class PlayerControlManagerPVP : public eng::Component {
  public:
   static inline eng::Ref<PlayerControlManagerPVP> Instance;

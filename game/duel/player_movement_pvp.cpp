@@ -1,5 +1,6 @@
 #include "game/duel/player_movement_pvp.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/format.h"
@@ -54,9 +55,15 @@ void PlayerMovementPVP::OnCreate() {
     }
   powerEject = BadLogic::powerEject;
   const bool mine = IsMine();
+  // Both copies hold their pose until the launch: a mirror with loose parts
+  // would hang its limbs from a root that its owner keeps still.
   if (auto* r = rg2d.Get()) r->SetBodyType(eng::RigidbodyType2D::Kinematic);
+  spawnPose_.clear();
   for (auto& part : rg2dchils)
-    if (auto* r = part.Get()) r->SetBodyType(mine ? eng::RigidbodyType2D::Kinematic : eng::RigidbodyType2D::Dynamic);
+    if (auto* r = part.Get()) {
+      r->SetBodyType(eng::RigidbodyType2D::Kinematic);
+      spawnPose_.push_back(r->gameObject().localPosition);
+    }
   if (mine)
     for (auto* s : gameObject().GetComponentsInChildren<eng::ShapeRenderer>(true)) s->sortingOrder += kOwnDrawnAbove;
   ResetFlight();
@@ -103,6 +110,10 @@ void PlayerMovementPVP::SetKineMatic() {
     for (auto& part : rg2dchils)
       if (auto* r = part.Get()) r->SetBodyType(eng::RigidbodyType2D::Dynamic);
     PushAtArrow();
+    // The ragdoll waits above its start block, never inside a platform's area
+    // (a kinematic body touches none), so no exit would ever start its air
+    // time: the launch itself does. Landing in an area stops it as usual.
+    isAir = true;
   } else {
     // The mirror's root stays kinematic: the owner's states move it, and its
     // parts swing from it.
@@ -122,13 +133,26 @@ void PlayerMovementPVP::OnUpdate() {
   flips.Advance(gameObject().rotation());
   if (CountAirTime(dt, BadLogic::playing))
     PlayFlightSound(world().store().GetInt(stored_keys::GetCharacterNumber, 0));
-  if (startGame) {
-    sendTimer_ += dt;
-    if (sendTimer_ >= kStateInterval) {
-      sendTimer_ = 0;
-      SendStates();
-    }
+  // From the first frame on, so the mirror also stands where this copy waits.
+  sendTimer_ += dt;
+  if (sendTimer_ >= kStateInterval) {
+    sendTimer_ = 0;
+    SendStates();
   }
+}
+
+float PlayerMovementPVP::LimbSpeed() const {
+  float speed = 0;
+  for (auto& part : rg2dchils)
+    if (auto* r = part.Get()) speed = std::max(speed, r->velocity().Length());
+  return speed;
+}
+
+float PlayerMovementPVP::LimbDrift() const {
+  float drift = 0;
+  for (size_t i = 0; i < rg2dchils.size() && i < spawnPose_.size(); ++i)
+    if (auto* r = rg2dchils[i].Get()) drift = std::max(drift, (r->gameObject().localPosition - spawnPose_[i]).Length());
+  return drift;
 }
 
 void PlayerMovementPVP::EndOfFlight() {
@@ -170,6 +194,12 @@ void PlayerMovementPVP::ApplyStates(const eng::rooms::StateRelayed& s) {
     if (!std::isfinite(c)) return;
   haveAccepted_ = true;
   lastAccepted_ = got;
+  if (!startGame) {
+    // Before the launch the whole still ragdoll goes where its owner holds it.
+    gameObject().SetPosition({b.x, b.y});
+    gameObject().SetRotation(b.angle);
+    return;
+  }
   if (auto* r = rg2d.Get()) {
     r->MovePosition({b.x, b.y});
     r->MoveRotation(b.angle);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/net/rooms_protocol.h"
 #include "game/play/ragdoll/player_movement.h"
@@ -50,6 +51,11 @@ class PlayerMovementPVP : public PlayerMovement {
   /// False for a state that jumps more than 9000 units within 0.5 s of the
   /// last accepted one, or that is not finite or lies outside the world.
   static bool validateStateOfPlayer(const SyncedState& received, const SyncedState& lastAccepted);
+  /// How far any part has moved from where it was built, in the root's frame
+  /// (0 while the ragdoll keeps its pose).
+  float LimbDrift() const;
+  /// The fastest part's speed: 0 while the ragdoll holds still.
+  float LimbSpeed() const;
 
   void OnCreate() override;
   void OnStart() override;
@@ -69,4 +75,5 @@ class PlayerMovementPVP : public PlayerMovement {
   float sendTimer_ = 0;
   bool haveAccepted_ = false;
   SyncedState lastAccepted_;
+  std::vector<eng::Vec2> spawnPose_;
 };

@@ -51,6 +51,10 @@ def stable(dump_line):
     for k in ("roomRows", "playerRows"):
         lobby.pop(k, None)
     duel["lobby"] = lobby
+    # Where the ragdolls stand, and the countdown over them, move with the
+    # network's timing: the scripts check them where they hold still.
+    if "match" in duel:
+        duel["match"] = {k: v for k, v in duel["match"].items() if k not in ("ragdolls", "countdown")}
     # So are the players' properties: the scripts wait for the ones they need.
     duel["players"] = [{k: v for k, v in p.items() if k != "props"} for p in duel.get("players") or []]
     return {"scene": d.get("scene"), "duel": duel,

@@ -50,6 +50,40 @@ TEST(DuelFinalScore, TrustsOnlyAConsistentFinal) {
   EXPECT_FALSE(ReadFinalScore(typed).present);
 }
 
+// A player whose final score is in: the four rows (all damage here) and the total.
+eng::RoomPlayer Final(int32_t actor, const char* nickname, int32_t total) {
+  eng::RoomPlayer p = Published({{"DamageSco", total}, {"AirSco", 0}, {"FlipSco", 0}, {"BoneSco", 0},
+                                 {"TotalSco", total}, {"score", total}});
+  p.actor = actor;
+  p.nickname = nickname;
+  return p;
+}
+
+TEST(DuelWinner, HighestFinalWinsAndATieGoesToTheFirstListed) {
+  const struct {
+    const char* what;
+    std::vector<eng::RoomPlayer> players;
+    int32_t actor;
+    const char* nickname;
+  } cases[] = {
+      {"higher second", {Final(1, "Ann", 10), Final(2, "Bob", 11)}, 2, "Bob"},
+      {"higher first", {Final(1, "Ann", 11), Final(2, "Bob", 10)}, 1, "Ann"},
+      {"tie", {Final(1, "Ann", 250), Final(2, "Bob", 250)}, 1, "Ann"},
+      {"tie, the other listed first", {Final(2, "Bob", 250), Final(1, "Ann", 250)}, 2, "Bob"},
+      {"both scored nothing", {Final(1, "Ann", 0), Final(2, "Bob", 0)}, 1, "Ann"},
+      {"alone", {Final(1, "Ann", 0)}, 1, "Ann"},
+      {"nobody", {}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    WinnerPick pick = PickWinner(c.players);
+    EXPECT_EQ(pick.actor, c.actor) << c.what;
+    EXPECT_EQ(pick.nickname, c.nickname) << c.what;
+    EXPECT_TRUE(pick.trusted) << c.what;
+  }
+  // A final that is not in yet makes no trusted result.
+  EXPECT_FALSE(PickWinner({Final(1, "Ann", 5), Published({{"score", 9}})}).trusted);
+}
+
 TEST(DuelMap, PublishedVariantIsRangeChecked) {
   const eng::rooms::Value two = int32_t(2), three = int32_t(3), minus = int32_t(-1), text = std::string("2"),
                           flag = true;

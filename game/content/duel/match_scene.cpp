@@ -154,7 +154,9 @@ void BuildMatchScene(eng::World& w) {
                                    "level_camera_me", palette::kBlue, 36);
   auto* all = MakeLocalizedButton(w, cameraView, "btnTargetAll", Anchor::At(0.5f, 0), {0, 50}, {180, 90},
                                   "level_camera_all", palette::kBlue, 36);
-  auto* countdown = MakeLabel(w, panelChild, "txtCountdown", Anchor::At(0.5f, 0.6f), {0, 0}, {400, 300}, "", 200,
+  // Below the middle: the camera keeps the own ragdoll there, and the name
+  // tags float above the ragdolls, where the level's countdown would stand.
+  auto* countdown = MakeLabel(w, panelChild, "txtCountdown", Anchor::At(0.5f, 0.28f), {0, 0}, {400, 300}, "", 200,
                               palette::kGold);
   countdown->gameObject().SetActive(false);
   auto* loading = MakeImage(w, canvas, "LoadingStart", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0.6f));
