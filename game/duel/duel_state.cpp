@@ -71,6 +71,10 @@ nlohmann::json DuelState(eng::World& world) {
     l["startButton"] = lobby->StartGameButton && lobby->StartGameButton->gameObject().activeInHierarchy();
     l["cover"] = lobby->MoreBlack && lobby->MoreBlack->activeSelf();
     l["createGuard"] = lobby->isClickCreateRoom;
+    l["statusImage"] = lobby->RoomStatusImage && lobby->RoomStatusImage->enabled() &&
+                       lobby->RoomStatusImage->gameObject().activeInHierarchy();
+    PlayerListEntry* own = lobby->LocalRow();
+    l["notice"] = own ? own->ShownNotice() : std::string();
     nlohmann::json rows = nlohmann::json::array();
     for (auto& [name, row] : lobby->roomListEntries)
       if (auto* r = row.Get()) rows.push_back(r->roomName + " " + (r->RoomPlayersText ? r->RoomPlayersText->text : ""));

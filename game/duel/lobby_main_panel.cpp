@@ -38,7 +38,10 @@ void LobbyMainPanel::Subscribe() {
   auto& r = duel::Rooms(world());
   r.connected.Subscribe([this] { OnConnected(); }, this);
   r.roomListUpdate.Subscribe([this](const std::vector<eng::rooms::RoomEntry>& e) { OnRoomListUpdate(e); }, this);
-  r.leftLobby.Subscribe([this] { ClearRoomList(); }, this);
+  // The list shows what the server holds: the full list that follows a join
+  // replaces whatever was seen before, and leaving the lobby forgets it.
+  r.joinedLobby.Subscribe([this] { ForgetRoomList(); }, this);
+  r.leftLobby.Subscribe([this] { ForgetRoomList(); }, this);
   r.createRoomFailed.Subscribe(
       [this](eng::rooms::FailReason) {
         SetActivePanel("SelectionPanel");
@@ -132,6 +135,16 @@ void LobbyMainPanel::OnBackButtonClicked() {
 void LobbyMainPanel::OnLeaveGameButtonClicked() { duel::Rooms(world()).LeaveRoom(); }
 
 void LobbyMainPanel::OnStartGameButtonClicked() { duel::SetLocal(world(), StickmanConfig::IsPlayerStartPVP, true); }
+
+PlayerListEntry* LobbyMainPanel::LocalRow() const {
+  auto it = playerListEntries.find(duel::Rooms(world()).localActor());
+  return it == playerListEntries.end() ? nullptr : it->second.Get();
+}
+
+void LobbyMainPanel::ForgetRoomList() {
+  ClearRoomList();
+  cachedRoomList.clear();
+}
 
 void LobbyMainPanel::ClearRoomList() {
   for (auto& [name, row] : roomListEntries)
@@ -258,7 +271,11 @@ void LobbyMainPanel::OnPlayerPropertiesUpdate(const eng::RoomPlayer& p, const en
   const bool hasRow = row != playerListEntries.end() && row->second;
   for (const auto& [key, value] : changed) {
     if (key == StickmanConfig::IsPlayerReadyPVP && hasRow)
-      if (auto* b = std::get_if<bool>(&value)) row->second->SetPlayerReady(*b);
+      if (auto* b = std::get_if<bool>(&value)) {
+        row->second->SetPlayerReady(*b);
+        if (*b && !p.isLocal)
+          if (PlayerListEntry* own = LocalRow()) own->OpponentReady();
+      }
   }
   ShowStart(CheckPlayersReady());
   for (const auto& [key, value] : changed) {

@@ -69,6 +69,8 @@ class LobbyMainPanel : public eng::Component {
   bool CheckPlayersReady() const;
   /// The second row of the room (the guest's on the host's phone), if any.
   PlayerListEntry* SecondRow() const;
+  /// The local player's row, if any.
+  PlayerListEntry* LocalRow() const;
   std::string ActivePanel() const;
 
  private:
@@ -77,6 +79,7 @@ class LobbyMainPanel : public eng::Component {
   void OnConnected();
   void OnRoomListUpdate(const std::vector<eng::rooms::RoomEntry>& rooms);
   void ClearRoomList();
+  void ForgetRoomList();
   void OnJoinedRoom();
   void OnPlayerEntered(const eng::RoomPlayer& p);
   void OnPlayerLeft(eng::RoomPlayer& p);

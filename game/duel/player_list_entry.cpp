@@ -64,6 +64,18 @@ void PlayerListEntry::ShowNotice(const std::string& text) {
   a->SetTrigger("NotiShow");
 }
 
+void PlayerListEntry::OpponentReady() {
+  auto* a = Notifi.Get();
+  auto* t = NotifiText.Get();
+  if (a && t && a->currentStateName() == kNotificationShowState && t->text == waitHost) a->Play("NotificationIdle");
+}
+
+std::string PlayerListEntry::ShownNotice() const {
+  auto* a = Notifi.Get();
+  auto* t = NotifiText.Get();
+  return a && t && a->currentStateName() == kNotificationShowState ? t->text : std::string();
+}
+
 void PlayerListEntry::OnReadyToggle() {
   auto& rooms = duel::Rooms(world());
   if (rooms.players().size() != 2) {

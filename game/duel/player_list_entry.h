@@ -30,6 +30,10 @@ class PlayerListEntry : public eng::Component {
   void Initialize(int actorNumber, const std::string& nickname);
   void SetPlayerReady(bool ready);
   bool ReadyMarkShown() const;
+  /// Takes down the host's "waiting for the opponent" notice: the opponent is ready.
+  void OpponentReady();
+  /// The notice's text while it shows, else empty.
+  std::string ShownNotice() const;
 
   void OnEnable() override;
   void OnStart() override;

@@ -48,7 +48,7 @@ def stable(dump_line):
     # The lists of rows are checked by the scripts at the moment that matters;
     # when a dump is taken they may be one notice apart from run to run.
     lobby = dict(duel.pop("lobby", {}) or {})
-    for k in ("roomRows", "playerRows"):
+    for k in ("roomRows", "playerRows", "notice"):
         lobby.pop(k, None)
     duel["lobby"] = lobby
     # Where the ragdolls stand, and the countdown over them, move with the

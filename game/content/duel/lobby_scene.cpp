@@ -215,6 +215,9 @@ void BuildLobbyScene(eng::World& w) {
                                     {1100, 70}, "", 46);
   lobby->RoomStatusImage = MakeImage(w, &header->gameObject(), "RoomStatusImage", Anchor::At(0.5f, 1), {-420, -150},
                                      {50, 50}, palette::kGold);
+  // Off from the start: the room's status rule only ever switches it off, so
+  // a guest who joins a full room would otherwise see a bare square there.
+  lobby->RoomStatusImage->SetEnabled(false);
   lobby->PlayerListContent = players;
   auto* start = MakeLocalizedButton(w, room, "btnStartGame", Anchor::At(0.5f, 0), {220, 100}, {380, 120}, "lobby_start",
                                     palette::kGreen, 50);
