@@ -2,8 +2,9 @@
 """Plays one duel scenario: a rooms server on a free loopback port and one
 headless game per script in the scenario folder (a.script, b.script, ...),
 each with its own data folder. Every script asserts with `expect`/`wait-until`;
-the run passes when every game exits 0. It runs twice and the duel state of
-every dump must be the same both times.
+the run passes when every game exits 0. It runs twice, both runs at once (each
+with its own server), and the duel state of every dump must be the same both
+times.
 
 Games meet on observable state only, never on elapsed time:
 - `# after: NAME N` in a script starts that game once game NAME has written
@@ -21,9 +22,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
-TIMEOUT_S = 90
+# A hang guard only: a loaded machine may take several times a quiet run.
+TIMEOUT_S = 180
 
 
 def start_server(server, knobs):
@@ -214,10 +217,29 @@ def play(game, server, folder):
             srv.wait(timeout=5)
 
 
+def play_twice(game, server, folder):
+    """Both runs side by side: each has its own server, port and folders."""
+    results, errors = [None, None], []
+
+    def one(i):
+        try:
+            results[i] = play(game, server, folder)
+        except BaseException as e:  # SystemExit carries the run's failures
+            errors.append(f"run {i + 1}: {e}")
+
+    runs = [threading.Thread(target=one, args=(i,)) for i in range(2)]
+    for r in runs:
+        r.start()
+    for r in runs:
+        r.join()
+    if errors:
+        raise SystemExit("\n".join(errors))
+    return results
+
+
 def main():
     game, server, folder = sys.argv[1:4]
-    first = play(game, server, folder)
-    second = play(game, server, folder)
+    first, second = play_twice(game, server, folder)
     if first != second:
         for name in first:
             if first[name] != second[name]:
