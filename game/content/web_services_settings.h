@@ -15,8 +15,10 @@ inline constexpr std::string_view kWorldTimeIsoPath = "/api/worldtime/iso";
 inline constexpr std::string_view kWorldTimeDmyPath = "/api/worldtime/dmy";
 
 /// An unanswered request is a transport error after this many real seconds,
-/// so a hung server cannot leave a label on "WAIT" for the run.
+/// so a hung server cannot leave a label on "WAIT" for the run (the default
+/// of the config's `requestTimeoutSeconds`, which may not exceed the cap).
 inline constexpr double kRequestTimeoutSeconds = 15;
+inline constexpr double kMaxRequestTimeoutSeconds = 300;
 inline constexpr double kConnectTimeoutSeconds = 5;
 /// Each world-time service gets one try and this many retries, of this long each.
 inline constexpr int kWorldTimeRetries = 3;

@@ -2,13 +2,14 @@
 
 #include "engine/core/component.h"
 #include "game/content/web_services_settings.h"
+#include "game/progression/web_services_config.h"
 
 namespace progression {
 
 eng::HttpRequestOptions ServiceRequestOptions() {
   eng::HttpRequestOptions o;
   o.connectTimeoutSeconds = web_settings::kConnectTimeoutSeconds;
-  o.totalTimeoutSeconds = web_settings::kRequestTimeoutSeconds;
+  o.totalTimeoutSeconds = WebServicesConfig::Current().requestTimeoutSeconds;
   o.maxBodyBytes = 16 * 1024;  // a line of text; an error page fits, a flood does not
   return o;
 }

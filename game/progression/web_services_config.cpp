@@ -74,6 +74,15 @@ std::optional<WebServicesConfig> WebServicesConfig::ReadFile(const std::string& 
       c.worldTime.push_back(std::move(s));
     }
   }
+  if (json.contains("requestTimeoutSeconds")) {
+    const auto& t = json["requestTimeoutSeconds"];
+    if (!t.is_number() || !(t.get<double>() > 0 && t.get<double>() <= web_settings::kMaxRequestTimeoutSeconds)) {
+      error = path + ": requestTimeoutSeconds must be a number of seconds in (0, " +
+              std::to_string(int(web_settings::kMaxRequestTimeoutSeconds)) + "]";
+      return std::nullopt;
+    }
+    c.requestTimeoutSeconds = t.get<double>();
+  }
   c.serviceHost = WithoutTrailingSlash(c.serviceHost);
   return c;
 }

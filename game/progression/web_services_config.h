@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/web_services_settings.h"
+
 namespace progression {
 
 struct WorldTimeService {
@@ -20,12 +22,16 @@ struct WebServicesConfig {
   std::string serviceHost;  ///< "http://host:port", no trailing "/".
   std::string probeSite;    ///< Any page whose answer shows we are online.
   std::vector<WorldTimeService> worldTime;
+  /// Real seconds after which an unanswered request to the services is a
+  /// transport error.
+  double requestTimeoutSeconds = web_settings::kRequestTimeoutSeconds;
 
   /// Everything on one host: the services, its "/" as the probe, and its two
   /// world-time paths.
   static WebServicesConfig ForHost(std::string host);
   /// Reads a JSON file {"serviceHost", "probeSite", "worldTime": [{"name",
-  /// "url", "jsonField", "format"}]}; members left out keep the defaults.
+  /// "url", "jsonField", "format"}], "requestTimeoutSeconds"}; members left
+  /// out keep the defaults.
   static std::optional<WebServicesConfig> ReadFile(const std::string& path, std::string& error);
 
   std::string DateTimeUrl() const;

@@ -87,6 +87,8 @@ TEST_F(DateTimeAnswers, AProbeAnsweredWithAnErrorStillLeadsToTheFetch) {
 // A hung service is a transport error once the request time-out has run out,
 // so the caller hears of it and nothing waits for ever.
 TEST_F(DateTimeAnswers, AHungServiceEndsAsAFailedFetch) {
+  // The run's setting, shortened from its 15 s so the test need not wait it out.
+  progression::WebServicesConfig::Current().requestTimeoutSeconds = 0.5;
   TimeManager& t = StartTimeManager();
   Control("/control/fault?path=/codebeautify.php&hang=1");
   std::optional<bool> outcome;
