@@ -1,5 +1,7 @@
 #include "game/editor/custom_items.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/camera_pan_pinch.h"
@@ -37,7 +39,9 @@ eng::GameObject* CustomItems::CreateCustom(int index) {
 eng::GameObject* CustomItems::CreateCustom(eng::GameObject& original, eng::GameObject& at, eng::Vec2 size) {
   std::string name = LevelFiles::TemplateOf(original);
   if (name.empty()) return nullptr;
-  eng::Vec2 p = at.position() + eng::Vec2{size.x, 0};
+  // One width to the right (left for a flipped item), and a little more, so
+  // the copy is born clear of its original rather than touching it.
+  eng::Vec2 p = at.position() + eng::Vec2{size.x + std::copysign(kCopyGap, size.x), 0};
   const float rotation = original.localRotation;
   const eng::Vec2 scale = original.localScale;
   eng::Vec2 blockSize;

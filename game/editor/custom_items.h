@@ -28,7 +28,9 @@ class CustomItems : public eng::Component {
   /// A new copy of `_list[index]` at the centre of the screen; null for an
   /// index outside the list.
   eng::GameObject* CreateCustom(int index);
-  /// A copy of `original` one `size.x` to the right of `at`.
+  /// World units left between a copy and its original.
+  static constexpr float kCopyGap = 0.25f;
+  /// A copy of `original` one `size.x` (and `kCopyGap`) to the right of `at`.
   eng::GameObject* CreateCustom(eng::GameObject& original, eng::GameObject& at, eng::Vec2 size);
   void ResetPlugin();
   void ReActiveDraw();

@@ -12,6 +12,7 @@
 #include "game/editor/custom_items.h"
 #include "game/editor/custom_level_extent.h"
 #include "game/editor/customize_gui.h"
+#include "game/editor/launch_spots.h"
 #include "game/editor/level_files.h"
 #include "game/play/decor/decorative_effects.h"
 #include "game/play/player_control_manager.h"
@@ -159,12 +160,18 @@ bool CustomizeManager::SaveGame() {
 }
 
 void CustomizeManager::LoadGG() {
-  if (auto level = LevelFiles::Read(SceneFile)) LevelFiles::Restore(world(), level->objects);
-  if (BadLogic::isPlayCustomize) CustomLevelExtent::Fit(world());
+  if (testPlayObjects_) LevelFiles::Restore(world(), *testPlayObjects_);
+  else if (auto level = LevelFiles::Read(SceneFile)) LevelFiles::Restore(world(), level->objects);
+  if (BadLogic::isPlayCustomize) {
+    CustomLevelExtent::Fit(world());
+    LaunchSpots::Ensure(world());
+  }
 }
 
 eng::Sequence CustomizeManager::LoadN() {
   co_await eng::WaitRealSeconds(0.1f);
+  // The items that overlapped are gone by now: the level plays as it stands.
+  testPlayObjects_ = LevelFiles::Capture(world());
   // Set before the load, so the restored items start in play mode.
   BadLogic::isPlayCustomize = true;
   LoadGG();

@@ -3,6 +3,7 @@
 // for every new try of a played level.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -40,4 +41,7 @@ class CustomizeManager : public eng::Component {
 
  private:
   bool WriteLevel(const std::string& name, bool exclusive);
+  /// What a test play plays: the level as it stood once the overlapping
+  /// items were taken out. The file keeps them; every try plays without.
+  std::optional<std::vector<SavedObject>> testPlayObjects_;
 };

@@ -112,11 +112,14 @@ void DrawRectangle::OnStart() {
   eng::GameObject& o = gameObject();
   if (!BadLogic::isPlayCustomize) {
     o.layer = content::kLayerCustomize;
+    // The mesh shows the block while editing; the play look stays hidden.
+    if (auto* s = sprite.Get()) s->SetEnabled(false);
     return;
   }
   o.layer = 0;
   if (auto* mesh = o.GetComponent<eng::MeshRenderer>()) mesh->SetEnabled(false);
   if (auto* s = sprite.Get()) {
+    s->SetEnabled(true);
     s->gameObject().localScale = {colliderSize.x * 100, colliderSize.y * 100};
     s->color = FillColor();
   }

@@ -1,5 +1,6 @@
 // A test-played custom level always ends: its extent spans the ground and
 // the blocks, and a body that leaves it comes to its end as one at rest does.
+// Its flights count their air time from the launch, as on the maps.
 #include "engine/physics/rigidbody2d.h"
 #include "game/play/level_extent.h"
 #include "game/play/ragdoll/player_movement.h"
@@ -62,6 +63,28 @@ TEST_F(EditorPlay, ABodyOutOfTheLevelCountsDownAndEndsWhileStillFalling) {
   EXPECT_FALSE(pm->checking) << "the flight never ended";
   EXPECT_GT(frames, 64 * 3) << "the countdown runs first";
   EXPECT_TRUE(countedWhileMoving) << "out of the level, a moving body counts down too";
+}
+
+TEST_F(EditorPlay, AirTimeCountsFromTheLaunchOfEveryPose) {
+  DrawBlock({-2, -3}, {3, -2});
+  TestPlay("Air");
+  auto& pcm = *PlayerControlManager::Instance.Get();
+  for (int pose = 0; pose < int(pcm.POSE.size()); ++pose) {
+    SCOPED_TRACE("pose " + std::to_string(pose));
+    if (pose > 0) {
+      pcm.click_Reset();
+      Frames(40);
+      pcm.currentIndexPose = pose;
+      pcm.click_Reset();
+      Frames(40);
+    }
+    PlayerMovement* pm = PlayerMovement::Instance.Get();
+    ASSERT_NE(pm, nullptr);
+    EXPECT_FLOAT_EQ(pm->timerAir, 0);
+    Launch(40);
+    Frames(30);  // about half a second after the launch, high in the air
+    EXPECT_GT(pm->timerAir, 0.3f);
+  }
 }
 
 }  // namespace

@@ -28,11 +28,12 @@ inline void ExpectNear(Vec2 a, Vec2 b, float tol, const char* what = "") {
 namespace {
 
 TEST_F(EditorFixture, ADragMakesOneSelectedBlockThatPlaysAsAPlatform) {
-  DrawRectangle* block = DrawBlock({-2, -1}, {3, 2});
+  // Clear of the ragdoll at the start, which a block must not overlap.
+  DrawRectangle* block = DrawBlock({4, -3}, {9, 0});
   ASSERT_NE(block, nullptr);
   eng::GameObject& o = block->gameObject();
   EXPECT_EQ(Items().size(), 1u);
-  ExpectNear(o.position(), {0.5f, 0.5f}, 1e-3f, "position");
+  ExpectNear(o.position(), {6.5f, -1.5f}, 1e-3f, "position");
   ExpectNear(block->colliderSize, {5, 3}, 1e-3f, "size");
   auto* box = o.GetComponent<eng::BoxCollider2D>();
   EXPECT_TRUE(box->enabled());

@@ -156,6 +156,8 @@ TEST_F(EditorTools, ACopyOverItsOriginalOverlapsLikeAnyItemAndGoesBeforePlay) {
     Frames(2);
     eng::GameObject* copy = Items().back();
     ASSERT_NE(copy, original);
+    Frames(3);
+    EXPECT_EQ(copy->GetComponent<DetectCollision>()->collisionCount, 0) << "a copy is born clear of its original";
     // Dragged almost fully back onto its original.
     copy->SetPosition(original->position() + Vec2{0.2f, 0});
     Frames(3);
@@ -171,12 +173,27 @@ TEST_F(EditorTools, ACopyOverItsOriginalOverlapsLikeAnyItemAndGoesBeforePlay) {
     copy->SetPosition(original->position() + Vec2{0.2f, 0});
     Frames(3);
   }
-  // Test play takes every overlapping pair out.
+  // Saved with both pairs and a free block, then test-played: the pairs are
+  // taken out and stay out once the level is reloaded for play, try after try.
+  DrawRectangle* free = DrawBlock({-8, 4}, {-6, 5});
+  ASSERT_NE(free, nullptr);
   const size_t before = Items().size();
-  ASSERT_GE(before, 2u);
+  ASSERT_GE(before, 3u);
+  auto* manager = world.FindObjectOfType<CustomizeManager>();
+  manager->sceneFileName = "Pairs";
+  ASSERT_TRUE(manager->ConfigureNameLv(true));
   CustomizeGUI::Instance->StartCustomizeGame();
-  Frames(3);
-  EXPECT_TRUE(Items().empty()) << Items().size() << " of " << before << " left";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Frames(40);
+    ASSERT_TRUE(BadLogic::isPlayCustomize);
+    auto items = Items();
+    ASSERT_EQ(items.size(), 1u) << items.size() << " of " << before << " left";
+    EXPECT_EQ(LevelFiles::TemplateOf(*items[0]), "Block");
+    EXPECT_NEAR(items[0]->position().x, -7, 1e-3f);
+    PlayerControlManager::Instance->click_Reset();
+  }
+  // The file keeps what the player made.
+  EXPECT_EQ(LevelFiles::Read("Pairs")->objects.size(), before);
 }
 
 TEST_F(EditorTools, AStrokeTooSmallToSeeMakesNoBlock) {

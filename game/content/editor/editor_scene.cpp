@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/camera_pan_pinch.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/content/animator_helpers.h"
 #include "game/content/editor/editor_templates.h"
@@ -27,6 +28,7 @@
 #include "game/editor/editor_pool.h"
 #include "game/editor/example_control_gui.h"
 #include "game/editor/item_picking.h"
+#include "game/editor/launch_spots.h"
 #include "game/editor/level_files.h"
 #include "game/editor/tool_control.h"
 #include "game/play/player_control_manager.h"
@@ -103,6 +105,14 @@ void BuildMainCustomScene(eng::World& w) {
   };
   LevelScene level = BuildLevelScene(w, true);
   AddPlatform(w, nullptr, PlatformSpec{kFloorCenter, kFloorSize, 0}, "Floor", kFloorColor);
+  // The earth goes on below the ground: no sky shows under it.
+  if (auto* floor = w.Find("Floor")) {
+    auto* earth = w.CreateObject("FloorEarth", floor);
+    earth->localPosition = {0, -kFloorSize.y / 2 - kEarthDepth / 2};
+    auto* look = earth->AddComponent<eng::ShapeRenderer>();
+    look->size = {kFloorSize.x, kEarthDepth};
+    look->color = kFloorColor;
+  }
   const bool playing = BadLogic::isPlayCustomize;
 
   auto* camPan = level.camera->AddComponent<eng::CameraPanPinch>();
@@ -242,7 +252,10 @@ void BuildMainCustomScene(eng::World& w) {
   // A saved level opened to edit or to play brings its items.
   if (!CustomizeManager::SceneFile.empty())
     if (auto saved = LevelFiles::Read(CustomizeManager::SceneFile)) LevelFiles::Restore(w, saved->objects);
-  if (playing) CustomLevelExtent::Fit(w);
+  if (playing) {
+    CustomLevelExtent::Fit(w);
+    LaunchSpots::Ensure(w);
+  }
 }
 
 void RegisterEditorScene(eng::World& world) {

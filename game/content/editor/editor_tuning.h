@@ -21,6 +21,8 @@ inline constexpr int kBlockOrder = 2;
 /// throws a body from the start (a full-power one comes to rest near x = 113).
 inline constexpr eng::Vec2 kFloorCenter{0, -6}, kFloorSize{400, 4};
 inline constexpr eng::Color kFloorColor{0.36f, 0.30f, 0.26f, 1};
+/// How far the ground's look reaches below it (nothing stands on it).
+inline constexpr float kEarthDepth = 60;
 
 /// A palette item: a trap template and how the editor changes it.
 struct PaletteEntry {
