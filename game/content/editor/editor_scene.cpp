@@ -147,7 +147,8 @@ void BuildMainCustomScene(eng::World& w) {
   gui->_managerSave = manager;
 
   // The palette, bottom left.
-  auto* itemPanel = MakeImage(w, canvas, "PanelItem", Anchor::At(0, 0), {360, 330}, {640, 560}, palette::kPanel);
+  // Tall enough for its three rows of buttons and no more: the level shows beside it.
+  auto* itemPanel = MakeImage(w, canvas, "PanelItem", Anchor::At(0, 0), {360, 275}, {640, 450}, palette::kPanel);
   gui->PanelItem = AddEditorPanelAnimator(itemPanel->gameObject(), "CustomPanelOn", "CustomPanelOff");
   int shown = 0;
   for (size_t i = 0; i < kPalette.size(); ++i) {
@@ -193,8 +194,9 @@ void BuildMainCustomScene(eng::World& w) {
   Wire(bQuit, gui, &CustomizeGUI::CancelCreateWithSave);
   Wire(bCancel, gui, &CustomizeGUI::CancelCreate);
 
-  // The tool bar, bottom centre.
-  auto* tools = MakeImage(w, canvas, "PanelTools", Anchor::At(0.5f, 0), {0, 110}, {1500, 200}, palette::kPanel);
+  // The tool bar, bottom centre: a low strip, so the item it works on (often
+  // set on the ground) and its lower handles stay in sight and in reach.
+  auto* tools = MakeImage(w, canvas, "PanelTools", Anchor::At(0.5f, 0), {0, 72}, {1500, 144}, palette::kPanel);
   gui->PanelTools = AddEditorPanelAnimator(tools->gameObject(), "CustomPanelToolsOn", "CustomPanelToolsOff",
                                            "CustomPanelToolsIdle");
   auto* toolBar = tools->gameObject().AddComponent<ToolControl>();
