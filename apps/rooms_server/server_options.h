@@ -10,10 +10,11 @@ struct ServerOptions {
   std::string bind = "127.0.0.1";
   uint16_t port = 7710;
   std::string appId = "ragdoll-duel";
-  size_t maxPeers = 256;
+  // Enough for 1,000 pairs in as many rooms; a wake-up costs little more for the larger table.
+  size_t maxPeers = 2048;
   // Peers from one address: a few games on one machine; loopback test rigs raise it.
   size_t maxPeersPerAddress = 8;
-  size_t maxRooms = 128;
+  size_t maxRooms = 1024;
   size_t maxObjectsPerRoom = 64;
   uint32_t helloTimeoutMs = 5000;
   uint32_t peerTimeoutMs = 5000;

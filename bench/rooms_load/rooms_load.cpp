@@ -32,6 +32,7 @@ namespace {
 
 constexpr double kStateEverySeconds = 0.05;  // the game's send interval
 constexpr double kPingEverySeconds = 1.0;
+constexpr size_t kConnectWave = 200;
 constexpr size_t kPeersPerHost = 32;  // small, as a flush walks every peer of its host
 
 struct Options {
@@ -61,9 +62,12 @@ double Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock:
 Server StartServer(const Options& o) {
   int out[2];
   if (pipe(out) != 0) return {};
-  const std::string peers = std::to_string(std::min(4094, 2 * o.pairs + 8));
-  std::vector<std::string> args{o.server, "--port", "0", "--max-peers", peers, "--max-peers-per-address", peers,
-                                "--max-rooms", std::to_string(std::max(1, o.pairs))};
+  // Every player comes from this machine's address; the server's own caps on
+  // peers (2,048) and rooms (1,024) are raised only for more pairs than they hold.
+  const int peers = std::min(4094, 2 * o.pairs);
+  std::vector<std::string> args{o.server, "--port", "0", "--max-peers-per-address", std::to_string(peers)};
+  if (peers > 2048) args.insert(args.end(), {"--max-peers", std::to_string(peers)});
+  if (o.pairs > 1024) args.insert(args.end(), {"--max-rooms", std::to_string(o.pairs)});
   args.insert(args.end(), o.serverArgs.begin(), o.serverArgs.end());
   Server s;
   s.pid = fork();
@@ -121,14 +125,11 @@ void Send(Player& p, const Message& m, uint8_t channel = kReliableChannel) {
 class Load {
  public:
   Load(const Options& o, uint16_t port) : players_(size_t(2 * o.pairs)) {
-    ENetAddress address{};
-    enet_address_set_host_ip(&address, "127.0.0.1");
-    address.port = port;
+    enet_address_set_host_ip(&address_, "127.0.0.1");
+    address_.port = port;
     for (size_t i = 0; i < players_.size(); ++i) {
       if (i % kPeersPerHost == 0) hosts_.push_back(enet_host_create(nullptr, kPeersPerHost, kChannelCount, 0, 0));
       players_[i].host = hosts_.back();
-      players_[i].peer = enet_host_connect(hosts_.back(), &address, kChannelCount, 0);
-      players_[i].peer->data = &players_[i];
     }
   }
   ~Load() {
@@ -151,8 +152,15 @@ class Load {
   }
 
   bool Setup() {
-    if (!Until(120, [&] { return Count([](const Player& p) { return p.connected; }) == players_.size(); })) return Fail("connect");
-    if (!Until(60, [&] { return Count([](const Player& p) { return p.welcomed; }) == players_.size(); })) return Fail("hello");
+    // In waves: thousands of handshakes at once would overflow the server's socket buffer.
+    for (size_t first = 0; first < players_.size(); first += kConnectWave) {
+      const size_t last = std::min(players_.size(), first + kConnectWave);
+      for (size_t i = first; i < last; ++i) {
+        players_[i].peer = enet_host_connect(players_[i].host, &address_, kChannelCount, 0);
+        players_[i].peer->data = &players_[i];
+      }
+      if (!Until(60, [&] { return Count([](const Player& p) { return p.welcomed; }) == last; })) return Fail("hello");
+    }
     for (size_t i = 0; i < players_.size(); i += 2)
       Send(players_[i], CreateRoom{uint32_t(i), "load-" + std::to_string(i / 2), 2, true, true});
     if (!Until(60, [&] { return Count([](const Player& p) { return p.inRoom; }) == players_.size() / 2; })) return Fail("create");
@@ -214,7 +222,7 @@ class Load {
     return n;
   }
   uint64_t StatesSent() const { return statesSent_; }
-  size_t Lost() const { return Count([](const Player& p) { return !p.connected; }); }
+  size_t Lost() const { return Count([](const Player& p) { return p.peer && !p.connected; }); }
 
  private:
   bool Fail(const char* stage) {
@@ -247,6 +255,7 @@ class Load {
 
   std::vector<Player> players_;
   std::vector<ENetHost*> hosts_;
+  ENetAddress address_{};
   uint64_t statesSent_ = 0;
 };
 
