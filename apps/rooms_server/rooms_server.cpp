@@ -25,9 +25,6 @@ constexpr uint32_t kLoggedRefusalsPerPeer = 20;
 // Messages held back by the delay knob, per peer: a flood under a delay
 // must not grow the server's memory.
 constexpr size_t kMaxHeldBytesPerPeer = 256 * 1024;
-// No message comes near this size; ENet refuses longer packets unseen, so the
-// datagrams are watched to log them.
-constexpr size_t kMaxPacketBytes = 16 * 1024;
 // A peer dropped with this much queued gives its memory back to the system.
 constexpr size_t kTrimAfterBytes = 64 * 1024;
 constexpr uint32_t kSilentCheckEveryMs = 50;
@@ -164,7 +161,8 @@ bool RoomsServer::Start(std::string* error) {
     return false;
   }
   // Bounded memory per peer: no message is anywhere near these sizes.
-  host_->maximumPacketSize = kMaxPacketBytes;
+  // ENet refuses longer packets unseen, so the datagrams are watched to log them.
+  host_->maximumPacketSize = options_.maxPacketBytes;
   host_->maximumWaitingData = 64 * 1024;
   // As with the cap on peers, one past the cap per address is let in to be refused in the log.
   host_->duplicatePeers = std::min(options_.maxPeersPerAddress, options_.maxPeers) + 1;
@@ -251,7 +249,7 @@ void RoomsServer::CountOversize() {
     if (std::find(std::begin(p.oversizeSeen), std::end(p.oversizeSeen), o.key) != std::end(p.oversizeSeen)) continue;
     p.oversizeSeen[p.oversizeNext++ % std::size(p.oversizeSeen)] = o.key;
     Refuse(p, ErrorCode::TooMany, o.type,
-           "packet of " + std::to_string(o.totalBytes) + " bytes, over " + std::to_string(kMaxPacketBytes));
+           "packet of " + std::to_string(o.totalBytes) + " bytes, over " + std::to_string(options_.maxPacketBytes));
   }
 }
 
@@ -602,9 +600,21 @@ void RoomsServer::Handle(Peer& p, const M& m) {
     if (room) return Refuse(p, ErrorCode::InRoom, type, "in a room");
     p.inLobby = true;
     Send(p.id, LobbyJoined{});
+    // In parts that each fit a packet (ENet sends nothing longer): the first
+    // is the full list, the rest add to it as a change would.
     RoomList list{true, {}};
-    for (auto& [name, r] : rooms_)
-      if (r.listed) list.rooms.push_back(EntryOf(r, false));
+    size_t bytes = 0;
+    for (auto& [name, r] : rooms_) {
+      if (!r.listed) continue;
+      const size_t entryBytes = 1 + r.name.size() + 5;
+      if (!list.rooms.empty() && bytes + entryBytes > options_.maxPacketBytes / 2) {
+        Send(p.id, list);
+        list = RoomList{false, {}};
+        bytes = 0;
+      }
+      list.rooms.push_back(EntryOf(r, false));
+      bytes += entryBytes;
+    }
     Send(p.id, list);
   } else if constexpr (std::is_same_v<T, LeaveLobby>) {
     if (!p.inLobby) return Refuse(p, ErrorCode::NotAllowed, type, "not in the lobby");

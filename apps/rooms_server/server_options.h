@@ -30,6 +30,9 @@ struct ServerOptions {
   double requestsPerSecond = 100;
   // What is queued for a peer and not yet taken by it; past this the peer is dropped.
   size_t maxQueuedBytesPerPeer = 256 * 1024;
+  // Longest packet either way; no message a client sends comes near it, and
+  // the room list is sent in parts that fit.
+  size_t maxPacketBytes = 16 * 1024;
   std::vector<std::string> rpcNames{"SetKineMatic", "FinishLocalGame", "FinishResult"};
   std::vector<std::string> templates{"PlayerPVP", "MapPVP"};
 

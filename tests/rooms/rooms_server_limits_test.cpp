@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "tests/rooms/server_fixture.h"
 
@@ -71,6 +72,38 @@ TEST_F(RoomsServerTest, APeerThatDoesNotReadIsDroppedAndItsQueueFreed) {
 
   readers[0]->Send(Ping{7});
   ASSERT_TRUE(pumpReaders([&] { return readers[0]->Count<Pong>() == 1; }));
+}
+
+TEST_F(RoomsServerTest, ALongRoomListComesInPartsThatEachFitAPacket) {
+  StartServer(true, [](ServerOptions& o) {
+    o.maxPacketBytes = 1024;  // 40 rooms of 30-letter names take about 1.5 KB
+    o.maxPeersPerAddress = 64;
+  });
+  std::set<std::string> names;
+  for (int i = 0; i < 40; ++i) {
+    std::string name = std::string(28, 'r') + char('A' + i / 26) + char('a' + i % 26);
+    InRoom("P" + std::to_string(i), name, true);
+    names.insert(name);
+  }
+  RawClient& c = Connect("Cid");
+  c.Send(JoinLobby{});
+  std::set<std::string> listed;
+  ASSERT_TRUE(Pump([&] {
+    listed.clear();
+    for (const Message& m : c.received)
+      if (auto* l = std::get_if<RoomList>(&m))
+        for (const RoomEntry& e : l->rooms) listed.insert(e.name);
+    return listed.size() == names.size();
+  })) << listed.size() << " of " << names.size() << " rooms listed";
+  EXPECT_EQ(listed, names);
+  std::vector<const RoomList*> parts;
+  for (const Message& m : c.received)
+    if (auto* l = std::get_if<RoomList>(&m)) parts.push_back(l);
+  ASSERT_GE(parts.size(), 2u);
+  EXPECT_TRUE(parts[0]->full) << "the first part replaces what the client held";
+  for (size_t i = 1; i < parts.size(); ++i) EXPECT_FALSE(parts[i]->full) << "the others add to it";
+  for (const RoomList* l : parts) EXPECT_LE(Encode(*l).size(), 1024u);
+  EXPECT_EQ(c.Count<Error>(), 0);
 }
 
 TEST_F(RoomsServerTest, PeersPerAddressAreCapped) {
