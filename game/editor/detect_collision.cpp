@@ -20,7 +20,11 @@ void DetectCollision::OnCreate() {
 void DetectCollision::OnDestroy() { DestroyOnLoad.Unsubscribe(subscription_); }
 
 bool DetectCollision::Counts(const eng::GameObject* other) const {
-  return other && other->name != gameObject().name && other->tag != "ToolUI";
+  if (!other || other->name == gameObject().name || other->tag == "ToolUI") return false;
+  // The item's own parts (a bear trap's jaws, a chain's links) are the item.
+  for (const eng::GameObject* o = other; o; o = o->parent())
+    if (o == &gameObject()) return false;
+  return true;
 }
 
 void DetectCollision::OnCollisionEnter(const eng::Collision2D& c) {

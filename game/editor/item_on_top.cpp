@@ -32,7 +32,7 @@ eng::GameObject* ItemOnTop::At(const eng::World& world, eng::Vec2 p) {
   for (auto& o : world.objects()) {
     if (!o->activeInHierarchy() || o->IsDestroyPending()) continue;
     auto* control = o->GetComponent<RotateScaleControl>();
-    if (!control || !control->enabled() || !eng::TouchQueries::HitsObject(*o, p)) continue;
+    if (!control || !control->enabled() || !control->Picks(p)) continue;
     int order = DrawOrderOf(*o);
     if (!top || order >= topOrder) {
       top = o.get();

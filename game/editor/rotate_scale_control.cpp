@@ -50,6 +50,12 @@ float ClampSpeed(float seconds) {
 
 eng::GameObject& RotateScaleControl::Item() const { return item ? *item.Get() : gameObject(); }
 
+bool RotateScaleControl::Picks(eng::Vec2 p) const {
+  if (eng::TouchQueries::HitsObject(gameObject(), p)) return true;
+  const eng::GameObject* area = pickArea.Get();
+  return area && eng::TouchQueries::HitsObject(*area, p);
+}
+
 bool RotateScaleControl::HandleDragRunning() const {
   auto running = [](const eng::GestureRecognizer* g) {
     return g && (g->state() == eng::GestureState::Began || g->state() == eng::GestureState::Executing);
@@ -105,7 +111,7 @@ void RotateScaleControl::OnEnable() {
       g->thresholdPixels = 1;
     }
   }
-  tap->area = &gameObject();
+  tap->area = pickArea ? pickArea.Get() : &gameObject();
   tap->StateUpdated = [this](eng::GestureRecognizer& g) { Tap_Updated_Panel(g); };
   eng::GestureLibrary::Of(world()).Add(tap);
   EnableGesture();

@@ -48,6 +48,11 @@ class RotateScaleControl : public eng::Component {
   bool scaleIconState = false, resizeIconState = false;
   eng::Ref<eng::GameObject> item;
   eng::Ref<eng::Collider2D> colliderState;
+  /// Where a tap or a drag takes the item when its own box is too thin for
+  /// a finger (a child with a switched-off box); none: the item's own box.
+  eng::Ref<eng::GameObject> pickArea;
+  /// The world point lies on the item, or on its pick area.
+  bool Picks(eng::Vec2 worldPoint) const;
 
   /// The spin duration chosen in the editor; always finite and positive.
   float rotationSpeed() const { return rotationSpeed_; }

@@ -130,6 +130,53 @@ TEST_F(EditorTools, ATapGoesToTheItemDrawnOnTop) {
   }
 }
 
+TEST_F(EditorTools, EveryItemPlacedAloneIsFreeAndPlaysInATestPlay) {
+  // Each apart from the others and from the ragdoll at the start.
+  const auto& list = CustomItems::Instance->_list;
+  for (size_t i = 0; i < list.size(); ++i) {
+    eng::GameObject* item = CustomItems::Instance->CreateCustom(int(i));
+    if (!item) continue;
+    item->SetPosition({-12 + 4.5f * float(i), 6});
+    Frames(3);
+    EXPECT_EQ(item->GetComponent<DetectCollision>()->collisionCount, 0) << list[i] << " overlaps itself";
+  }
+  const size_t placed = Items().size();
+  ASSERT_GT(placed, 0u);
+  auto* manager = world.FindObjectOfType<CustomizeManager>();
+  manager->sceneFileName = "All";
+  ASSERT_TRUE(manager->ConfigureNameLv(true));
+  CustomizeGUI::Instance->StartCustomizeGame();
+  Frames(40);
+  ASSERT_TRUE(BadLogic::isPlayCustomize);
+  EXPECT_EQ(Items().size(), placed);
+}
+
+TEST_F(EditorTools, AThinTrapIsPickedWhereItShows) {
+  const int bear = PaletteIndex("BearTrap");
+  if (bear < 0) GTEST_SKIP() << "no bear trap";
+  eng::GameObject* trap = CustomItems::Instance->CreateCustom(bear);
+  ASSERT_NE(trap, nullptr);
+  trap->SetPosition({2, 2});
+  Frames(2);
+  auto* control = trap->GetComponent<RotateScaleControl>();
+  EXPECT_EQ(trap->GetComponent<DetectCollision>()->collisionCount, 0) << "placed";
+  world.FindObjectOfType<ToolControl>(true)->Back();
+  Frames(1);
+  ASSERT_FALSE(control->isSelected());
+  // Its open jaws and teeth, above the thin plate.
+  Pointer(K::PointerDown, {2.3f, 2.3f});
+  Pointer(K::PointerUp, {2.3f, 2.3f});
+  EXPECT_TRUE(control->isSelected());
+  // Selected, it moves by a drag that starts there too.
+  Pointer(K::PointerDown, {2.3f, 2.3f});
+  Pointer(K::PointerMove, {3.3f, 2.3f});
+  Pointer(K::PointerMove, {4.3f, 2.3f});
+  Pointer(K::PointerUp, {4.3f, 2.3f});
+  EXPECT_NEAR(trap->position().x, 4, 0.05f);
+  // The pick area takes no part in the overlap check.
+  EXPECT_EQ(trap->GetComponent<DetectCollision>()->collisionCount, 0);
+}
+
 TEST_F(EditorTools, ACopyOverItsOriginalOverlapsLikeAnyItemAndGoesBeforePlay) {
   struct Case {
     const char* what;

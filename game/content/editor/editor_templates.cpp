@@ -1,5 +1,7 @@
 #include "game/content/editor/editor_templates.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
@@ -102,6 +104,17 @@ void DressPaletteItem(eng::World& world, eng::GameObject& copy, const PaletteEnt
     if (BadLogic::isPlayCustomize) box->SetEnabled(false);
   }
   auto* control = copy.AddComponent<RotateScaleControl>();
+  // A box thinner than the item looks (a bear trap's plate) gets a pick
+  // area of the item's size: its box stays switched off, so it never
+  // collides or overlaps.
+  const eng::Vec2 box2 = box->size();
+  if (box2.x < entry.size.x || box2.y < entry.size.y) {
+    auto* area = world.CreateObject("PickArea", &copy);
+    area->localPosition = box->offset();
+    area->AddComponent<eng::BoxCollider2D>(eng::Vec2{std::max(box2.x, entry.size.x), std::max(box2.y, entry.size.y)})
+        ->SetEnabled(false);
+    control->pickArea = area;
+  }
   control->isCanResize = entry.canResize;
   control->isCanScale = entry.canScale;
   control->isCanSpeed = entry.canSpeed;

@@ -28,7 +28,7 @@ inline constexpr float kEarthDepth = 60;
 struct PaletteEntry {
   std::string_view templateName;
   std::string_view label;
-  eng::Vec2 size;  ///< the box the handles and the overlap test use
+  eng::Vec2 size;  ///< the box the handles and the overlap test use, or the pick area of a thinner one
   bool canResize, canScale, canSpeed, weapon;
 };
 
@@ -38,7 +38,7 @@ inline constexpr std::array<PaletteEntry, 6> kPalette{{
     {"ShurikenThrower", "SHURIKEN", {1.2f, 1.2f}, false, true, false, true},
     {"KnifeThrower", "KNIVES", {1.2f, 1.6f}, false, true, false, true},
     {"SpikeLauncher", "SPIKES", {1.2f, 1.6f}, false, true, false, true},
-    {"BearTrap", "BEAR TRAP", {1.6f, 0.8f}, false, true, true, false},
+    {"BearTrap", "BEAR TRAP", {1.8f, 0.8f}, false, true, true, false},
     {"Chain", "CHAIN", {0.6f, 3.0f}, false, true, false, false},
     {"TNTItem", "TNT", {1.0f, 1.0f}, false, true, false, false},
 }};
