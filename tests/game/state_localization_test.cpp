@@ -1,10 +1,15 @@
 // The "Localize" table, the phrase library and the labels and picker over them.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/content/props/prop_table.h"
+#include "game/content/vehicles/vehicle_table.h"
 #include "game/state/csv_loader.h"
 #include "game/state/langugue_control.h"
 #include "game/state/localization_system.h"
@@ -123,6 +128,21 @@ TEST_F(Localization, TheShippedTableAnswersInEveryLanguage) {
       auto it = dictionary.find(key);
       EXPECT_TRUE(it != dictionary.end() && !it->second.empty()) << key << " in " << LanguageName(Language(i));
     }
+}
+
+// The shop tiles name every prop and vehicle through the table: each has its
+// row, and a prop's English text is the name the props table gives it.
+TEST_F(Localization, EveryPropAndVehicleHasItsNameInTheTable) {
+  SetLanguage(0);
+  for (size_t i = 0; i < content::kProps.size(); ++i)
+    EXPECT_EQ(LocalizationSystem::GetLocalizedValue("prop_name_" + std::to_string(i)),
+              std::string(content::kProps[i].name))
+        << "prop " << i;
+  for (const content::VehicleEntry& v : content::kVehicles) {
+    std::string key = "vehicle_name_";
+    for (char c : v.name) key += char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(LocalizationSystem::GetLocalizedValue(key).has_value()) << key;
+  }
 }
 
 TEST_F(Localization, AMissingTableFailsTheFirstLookupClearly) {

@@ -153,15 +153,16 @@ EndPanelUI BuildEndPanel(eng::World& w, GameObject& canvas) {
   panel.ParticleObj2 = Dot(w, ui.finishFit, "ParticleObj2", {470, 300}, 60, palette::kGold);
   panel.ParticleObj3 = Dot(w, ui.finishFit, "ParticleObj3", {0, 360}, 44, palette::kGold);
 
-  // The record banner beside the panel, with the new best score.
-  GameObject* bestHolder = MakeRect(w, ui.finishPopup, "NewBest", Anchor::At(0.5f, 0.5f), {740, 180}, {300, 180});
+  // The record banner beside the panel, with the new best score; as narrow
+  // as the rate button, so a 4:3 screen has room for it right of the box.
+  GameObject* bestHolder = MakeRect(w, ui.finishPopup, "NewBest", Anchor::At(0.5f, 0.5f), {740, 180}, {260, 180});
   bestHolder->AddComponent<StayOnScreen>();
   auto* ribbon = MakeImage(w, bestHolder, "NewBestRibbon", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kGold);
   ribbon->shape = eng::ImageShape::RoundedRectangle;
   ribbon->raycastTarget = false;
-  MakeLocalizedLabel(w, &ribbon->gameObject(), "txtBestCaption", Anchor::At(0.5f, 1), {0, -45}, {280, 50}, "end_best",
+  MakeLocalizedLabel(w, &ribbon->gameObject(), "txtBestCaption", Anchor::At(0.5f, 1), {0, -45}, {250, 50}, "end_best",
                      30, eng::Color::FromRgb8(60, 40, 0));
-  ui.txtBestScore = MakeLabel(w, &ribbon->gameObject(), "txtBestScore", Anchor::At(0.5f, 0), {0, 60}, {280, 70}, "0",
+  ui.txtBestScore = MakeLabel(w, &ribbon->gameObject(), "txtBestScore", Anchor::At(0.5f, 0), {0, 60}, {250, 70}, "0",
                               48, eng::Color::FromRgb8(60, 40, 0));
   ui.newBest = AddRecordBannerAnimator(*bestHolder, ribbon->gameObject());
 

@@ -58,11 +58,13 @@ LaunchUI BuildLaunchUI(eng::World& w, eng::GameObject& canvas) {
   ui.statusVehicle = MakeBadge(w, launchPanel, "StatusVehicle", {140, 300}, "shop_vehicles", ui.textStatus);
   ui.statusCharacter = MakeBadge(w, launchPanel, "StatusCharacter", {360, 300}, "shop_characters", ui.textStatusCharacter);
 
-  // Shown at the launch (the round driver), so it lies outside the menu.
-  ui.camPanel = MakeRect(w, &canvas, "btnCameraPanel", Anchor::At(0, 1), {200, -300}, {300, 140});
-  ui.targetMine = MakeLocalizedButton(w, ui.camPanel, "btnTargetMine", Anchor::At(0.5f, 0.5f), {-75, 0}, {130, 110},
+  // Shown at the launch (the round driver), so it lies outside the menu; one
+  // above the other along the left edge, clear of the end panel's box on a
+  // 4:3 screen, which keeps them in sight.
+  ui.camPanel = MakeRect(w, &canvas, "btnCameraPanel", Anchor::At(0, 1), {110, -300}, {140, 260});
+  ui.targetMine = MakeLocalizedButton(w, ui.camPanel, "btnTargetMine", Anchor::At(0.5f, 0.5f), {0, 62}, {130, 110},
                                       "level_camera_me", palette::kBlue, 40);
-  ui.targetAll = MakeLocalizedButton(w, ui.camPanel, "btnTargetAll", Anchor::At(0.5f, 0.5f), {75, 0}, {130, 110},
+  ui.targetAll = MakeLocalizedButton(w, ui.camPanel, "btnTargetAll", Anchor::At(0.5f, 0.5f), {0, -62}, {130, 110},
                                      "level_camera_all", palette::kBlue, 40);
   ui.camPanel->SetActive(false);
 

@@ -138,8 +138,9 @@ eng::Animator* AddEntry(eng::World& w, eng::GameObject* list, int i, int columns
   price->raycastTarget = false;
   entry->txtPrice = price;
   entry->btnUnlock = cover;
-  auto* name = MakeLabel(w, tile, "txtProps" + n, Anchor::At(0.5f, 0.1f), {0, 0}, {kTileSize.x - 10, 44},
-                         std::string(p.name), 26);
+  // The table's "prop_name_<n>" holds the name in every language.
+  auto* name = MakeLocalizedLabel(w, tile, "txtProps" + n, Anchor::At(0.5f, 0.1f), {0, 0}, {kTileSize.x - 10, 44},
+                                  ("prop_name_" + n).c_str(), 26);
   name->raycastTarget = false;
   return AddLockBadgeAnimator(*lock);
 }
