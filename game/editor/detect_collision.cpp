@@ -5,6 +5,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/editor/level_files.h"
 #include "game/state/bad_logic.h"
 
 void DetectCollision::OnCreate() {
@@ -33,11 +34,20 @@ void DetectCollision::OnCollisionEnter(const eng::Collision2D& c) {
 void DetectCollision::OnCollisionExit(const eng::Collision2D& c) {
   if (Counts(c.gameObject)) --collisionCount;
 }
+// A sensor of something that is no placed item (the ragdoll's wide one)
+// reaches past what shows: only its solid parts count.
+bool DetectCollision::LooseSensor(const eng::Collider2D& other) {
+  if (!other.isTrigger()) return false;
+  for (const eng::GameObject* o = &other.gameObject(); o; o = o->parent())
+    if (o->GetComponent<LevelItem>()) return false;
+  return true;
+}
+
 void DetectCollision::OnTriggerEnter(eng::Collider2D& other) {
-  if (Counts(&other.gameObject())) ++collisionCount;
+  if (Counts(&other.gameObject()) && !LooseSensor(other)) ++collisionCount;
 }
 void DetectCollision::OnTriggerExit(eng::Collider2D& other) {
-  if (Counts(&other.gameObject())) --collisionCount;
+  if (Counts(&other.gameObject()) && !LooseSensor(other)) --collisionCount;
 }
 
 void DetectCollision::OnFixedUpdate() {

@@ -28,5 +28,6 @@ class DetectCollision : public eng::Component {
 
  private:
   bool Counts(const eng::GameObject* other) const;
+  static bool LooseSensor(const eng::Collider2D& other);
   int subscription_ = 0;
 };

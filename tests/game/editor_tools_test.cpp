@@ -9,6 +9,7 @@
 #include "game/content/editor/editor_tuning.h"
 #include "game/editor/detect_collision.h"
 #include "game/editor/item_picking.h"
+#include "game/play/ragdoll/player_movement.h"
 #include "tests/game/editor_fixture.h"
 
 using eng::Vec2;
@@ -149,6 +150,28 @@ TEST_F(EditorTools, EveryItemPlacedAloneIsFreeAndPlaysInATestPlay) {
   Frames(40);
   ASSERT_TRUE(BadLogic::isPlayCustomize);
   EXPECT_EQ(Items().size(), placed);
+}
+
+TEST_F(EditorTools, AnItemBesideTheRagdollCountsOnlyWhatTouches) {
+  const int tnt = PaletteIndex("TNTItem");
+  if (tnt < 0) GTEST_SKIP() << "no TNT item";
+  PlayerMovement* ragdoll = PlayerMovement::Instance.Get();
+  ASSERT_NE(ragdoll, nullptr);
+  const Vec2 hips = ragdoll->gameObject().position();
+  eng::GameObject* item = CustomItems::Instance->CreateCustom(tnt);
+  ASSERT_NE(item, nullptr);
+  auto* detect = item->GetComponent<DetectCollision>();
+  // Within the ragdoll's wide sensor, clear of its body.
+  item->SetPosition(hips + Vec2{1.3f, 0});
+  Frames(3);
+  EXPECT_EQ(detect->collisionCount, 0);
+  // On its body.
+  item->SetPosition(hips);
+  Frames(3);
+  EXPECT_GT(detect->collisionCount, 0);
+  item->SetPosition(hips + Vec2{1.3f, 0});
+  Frames(3);
+  EXPECT_EQ(detect->collisionCount, 0);
 }
 
 TEST_F(EditorTools, AThinTrapIsPickedWhereItShows) {
