@@ -108,7 +108,9 @@ void BuildMainCustomScene(eng::World& w) {
   // The earth goes on below the ground: no sky shows under it.
   if (auto* floor = w.Find("Floor")) {
     auto* earth = w.CreateObject("FloorEarth", floor);
-    earth->localPosition = {0, -kFloorSize.y / 2 - kEarthDepth / 2};
+    // Its top covers the ground's bottom edge line, so the two read as one.
+    constexpr float kOverlap = 0.1f;
+    earth->localPosition = {0, -kFloorSize.y / 2 - kEarthDepth / 2 + kOverlap};
     auto* look = earth->AddComponent<eng::ShapeRenderer>();
     look->size = {kFloorSize.x, kEarthDepth};
     look->color = kFloorColor;
