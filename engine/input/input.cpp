@@ -50,6 +50,15 @@ void Input::TakeKeyDown(Key key) {
   std::erase_if(frame_, [key](const InputEvent& e) { return e.kind == InputEvent::Kind::KeyDown && e.key == key; });
 }
 
+void Input::TakeWheel(const InputEvent& event) {
+  auto it = std::find_if(frame_.begin(), frame_.end(), [&](const InputEvent& e) {
+    return e.kind == InputEvent::Kind::Wheel && e.wheel == event.wheel && e.position == event.position;
+  });
+  if (it == frame_.end()) return;
+  wheel_ -= it->wheel;
+  frame_.erase(it);
+}
+
 bool Input::GetKey(Key key) const {
   auto it = held_.find(key);
   return it != held_.end() && it->second;

@@ -27,6 +27,9 @@ class Input {
   /// Something in front of the game (a platform screen) took this frame's
   /// press of `key`: the game's components no longer see it as pressed.
   void TakeKeyDown(Key key);
+  /// The UI took this wheel event (it was over a list or a panel): the
+  /// scene behind no longer sees it, neither in wheel() nor in the events.
+  void TakeWheel(const InputEvent& event);
   bool quitRequested() const { return quit_; }
 
   /// Axes such as "Horizontal" and "Vertical" in -1..1: the arrow keys, or a

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
+#include "engine/render/camera.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/ui_rect.h"
@@ -26,6 +27,7 @@ constexpr double kMaxWait = 1e6;        // s of game time
 constexpr double kMaxSkip = 1e8;        // s; a double still tells 1/64 s apart there
 constexpr double kMaxSeed = 9007199254740992.0;  // 2^53: every whole number below is exact
 constexpr int kMaxValueDepth = 64;
+constexpr double kMaxWheel = 100;        // notches in one turn
 
 bool ParseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
@@ -151,6 +153,7 @@ nlohmann::json ScriptRunner::DumpSection(const std::string& section, const std::
         const Rect s = r->screenRect();
         if (s.Width() > 0 || s.Height() > 0) objects[name]["rect"] = {s.min.x, s.min.y, s.Width(), s.Height()};
       }
+      if (const auto* camera = found->GetComponent<Camera>()) objects[name]["cameraSize"] = camera->orthographicSize;
     }
     return objects;
   }
@@ -328,6 +331,18 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd, std::ostream& dumps)
     InputEvent e;
     e.kind = v == "down" ? InputEvent::Kind::PointerDown : v == "move" ? InputEvent::Kind::PointerMove : InputEvent::Kind::PointerUp;
     e.position = {float(x), float(y)};
+    world_.input.Push(e);
+    Step();
+  } else if (v == "wheel") {
+    // Wheel notches over a screen pixel; positive turns away from the user.
+    double notches = 0;
+    if (!(err = need(3)).empty() || !(err = number(0, x)).empty() || !(err = number(1, y)).empty() ||
+        !(err = ranged(2, -kMaxWheel, kMaxWheel, false, notches)).empty())
+      return err;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Wheel;
+    e.position = {float(x), float(y)};
+    e.wheel = float(notches);
     world_.input.Push(e);
     Step();
   } else if (v == "down2" || v == "move2" || v == "up2") {

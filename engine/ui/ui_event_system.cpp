@@ -72,7 +72,6 @@ void UIEventSystem::EndEditsExcept(const UIPointerHandler* keep) {
 }
 
 void UIEventSystem::PointerDown(const InputEvent& e) {
-  lastPointer_ = e.position;
   UIPointerEvent ev{e.pointerId, e.position, e.position, {}, 0};
   // A second down without an up (a lost release): finish the old press first.
   if (auto old = pointers_.find(e.pointerId); old != pointers_.end()) {
@@ -95,7 +94,6 @@ void UIEventSystem::PointerDown(const InputEvent& e) {
 }
 
 void UIEventSystem::PointerMove(const InputEvent& e) {
-  lastPointer_ = e.position;
   auto it = pointers_.find(e.pointerId);
   if (it == pointers_.end()) return;
   PointerState& st = it->second;
@@ -122,7 +120,6 @@ void UIEventSystem::PointerMove(const InputEvent& e) {
 }
 
 void UIEventSystem::PointerUp(const InputEvent& e) {
-  lastPointer_ = e.position;
   auto it = pointers_.find(e.pointerId);
   if (it == pointers_.end()) return;
   PointerState st = it->second;
@@ -138,8 +135,12 @@ void UIEventSystem::PointerUp(const InputEvent& e) {
 
 void UIEventSystem::Wheel(const InputEvent& e) {
   if (e.wheel == 0) return;
-  if (UIPointerHandler* scroll = TopHandler(world_, lastPointer_, UIHandlerKind::Scroll))
-    scroll->OnScroll({e.pointerId, lastPointer_, lastPointer_, {}, e.wheel});
+  auto hits = UIRaycastAll(world_, e.position);
+  if (hits.empty()) return;
+  // The wheel over a list or a panel is theirs: the camera behind keeps still.
+  world_.input.TakeWheel(e);
+  if (UIPointerHandler* scroll = FindPointerHandler(hits.front().object, UIHandlerKind::Scroll))
+    scroll->OnScroll({e.pointerId, e.position, e.position, {}, e.wheel});
 }
 
 }  // namespace eng

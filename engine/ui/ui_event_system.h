@@ -54,7 +54,6 @@ class UIEventSystem : public FrameSystem {
 
   World& world_;
   std::map<int, PointerState> pointers_;
-  Vec2 lastPointer_;
 };
 
 enum class UIHandlerKind { Press, Drag, Scroll };

@@ -119,6 +119,9 @@ TEST_F(RunnerTest, NumbersOutOfRangeAndValuesThatWouldHangOrCrashAreErrors) {
       {"set-int COIN 1.5\n", "not a whole number"},
       {"set-float speed 1e39\n", "out of range"},
       {"set-string name \"\xff\xfe\"\n", "not valid UTF-8"},
+      {"wheel 10 10 1e9\n", "out of range"},
+      {"wheel 10 10\n", "needs 3 argument(s)"},
+      {"wheel x 10 1\n", "'x' is not a number"},
       {"expect /frame == " + deep + "\n", "nests deeper than 64 levels"},
   };
   for (const Case& c : cases) {
@@ -170,6 +173,22 @@ TEST_F(RunnerTest, AConditionBuildsOnlyThePartOfTheDumpItReads) {
 }  // namespace
 
 namespace {
+
+TEST_F(RunnerTest, TheWheelTurnsWhereThePointerIs) {
+  struct Probe : eng::Component {
+    std::vector<eng::InputEvent> seen;
+    void OnUpdate() override {
+      for (const auto& e : world().input.frameEvents())
+        if (e.kind == eng::InputEvent::Kind::Wheel) seen.push_back(e);
+    }
+  };
+  auto* probe = world.CreateObject("Probe")->AddComponent<Probe>();
+  RunResult r = RunScript(world, "wheel 30 40 -2.5\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  ASSERT_EQ(probe->seen.size(), 1u);
+  EXPECT_EQ(probe->seen[0].position, eng::Vec2(30, 40));
+  EXPECT_EQ(probe->seen[0].wheel, -2.5f);
+}
 
 TEST_F(RunnerTest, TypedTextGoesToTheFocusedFieldAndTheBackKeyTakesItsLastCharacter) {
   world.AddSystem(std::make_unique<eng::UIEventSystem>(world));

@@ -196,6 +196,7 @@ TEST_F(UIEventTest, DraggingAListScrollsItAndCancelsTheButtonPress) {
   // The wheel scrolls what is under the pointer; away from the user goes up.
   InputEvent wheel;
   wheel.kind = InputEvent::Kind::Wheel;
+  wheel.position = {100, 10};
   wheel.wheel = 1;
   world.input.Push(wheel);
   Frame();
@@ -206,6 +207,70 @@ TEST_F(UIEventTest, DraggingAListScrollsItAndCancelsTheButtonPress) {
   EXPECT_TRUE(HitNames({100, 120}).empty());
   scroll->clipsContent = false;
   EXPECT_EQ(HitNames({100, 120}), (std::vector<std::string>{"below"}));
+}
+
+// A list whose view draws nothing and whose entries leave gaps, like the
+// shops' grids: the view itself takes the drag and the wheel.
+struct BareListTest : UIEventTest {
+  eng::UIRect* view = Element("view", {100, 100}, {200, 100});
+  eng::UIScrollView* scroll = view->gameObject().AddComponent<eng::UIScrollView>();
+  eng::UIRect* content = Element("content", {0, 0}, {200, 400}, &view->gameObject());
+  BareListTest() {
+    scroll->SetContent(content);
+    for (int i = 0; i < 8; ++i) Button("entry" + std::to_string(i), {10, 50.0f * float(i) + 5}, {180, 40}, &content->gameObject());
+    Image("behind", {0, 0}, {1920, 1080})->gameObject().SetSiblingIndex(0);
+  }
+  void Drag(Vec2 from, Vec2 to) {
+    Push(InputEvent::Kind::PointerDown, from);
+    Frame();
+    Push(InputEvent::Kind::PointerMove, (from + to) * 0.5f);
+    Frame();
+    Push(InputEvent::Kind::PointerMove, to);
+    Frame();
+    Push(InputEvent::Kind::PointerUp, to);
+    Frame();
+  }
+  InputEvent Wheel(Vec2 at, float notches) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Wheel;
+    e.position = at;
+    e.wheel = notches;
+    return e;
+  }
+};
+
+TEST_F(BareListTest, ADragInAGapOrOnAnEntryScrollsToTheLastEntry) {
+  for (Vec2 from : {Vec2{150, 148}, Vec2{105, 180}, Vec2{200, 170}}) {  // a gap, the side margin, an entry
+    content->anchoredPosition.y = 0;
+    Drag(from, from - Vec2{0, 60});
+    EXPECT_NEAR(content->anchoredPosition.y, 60, 0.01f) << from.x << "," << from.y;
+  }
+  Drag({150, 190}, {150, -900});  // far past the end: the last entry sits at the bottom
+  EXPECT_NEAR(content->anchoredPosition.y, 300, 0.01f);
+  EXPECT_EQ(HitNames({200, 185}).front(), "entry7");
+}
+
+TEST_F(BareListTest, TheWheelScrollsTheListUnderItAndNeverReachesTheSceneBehind) {
+  // No pointer event came before: the wheel's own position says where it is.
+  world.input.Push(Wheel({150, 148}, -2));
+  Frame();
+  EXPECT_NEAR(content->anchoredPosition.y, 2 * scroll->scrollSensitivity, 0.01f);
+  EXPECT_EQ(world.input.wheel(), 0) << "the scene behind must not zoom";
+  for (const InputEvent& e : world.input.frameEvents()) EXPECT_NE(e.kind, InputEvent::Kind::Wheel);
+
+  // Over another panel the wheel is taken too, and nothing scrolls.
+  world.input.Push(Wheel({600, 600}, -2));
+  Frame();
+  EXPECT_NEAR(content->anchoredPosition.y, 2 * scroll->scrollSensitivity, 0.01f);
+  EXPECT_EQ(world.input.wheel(), 0);
+
+  // Off the UI it stays the scene's: two notches, one taken by the list.
+  canvasObject->FindChild("behind")->SetActive(false);
+  world.input.Push(Wheel({1500, 900}, 1.5f));
+  world.input.Push(Wheel({150, 148}, 1));
+  Frame();
+  EXPECT_EQ(world.input.wheel(), 1.5f);
+  EXPECT_NEAR(content->anchoredPosition.y, scroll->scrollSensitivity, 0.01f);
 }
 
 TEST_F(UIEventTest, InputFieldTakesTypedTextWhileFocused) {

@@ -5,6 +5,7 @@
 # A script that must fail says so in a comment line of its own:
 #   # expect-error: TEXT
 # Then both runs must exit with status 2 and print TEXT in their error.
+# A line "# size: WxH" lays the screens out for that screen size.
 set -euo pipefail
 game="$1"
 script="$2"
@@ -12,10 +13,11 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp"
 expected_error=$(sed -n 's/^# expect-error: //p' "$script" | head -n 1)
+size=$(sed -n 's/^# size: //p' "$script" | head -n 1)
 
 run() {
   local out="$1" status=0
-  "$game" --headless --script "$script" --seed 7 --dump "$out" 2> "$out.err" || status=$?
+  "$game" --headless --script "$script" --seed 7 ${size:+--size "$size"} --dump "$out" 2> "$out.err" || status=$?
   if [ -z "$expected_error" ]; then
     cat "$out.err" >&2
     if [ "$status" -ne 0 ]; then
