@@ -4,19 +4,23 @@
 
 namespace eng {
 
+DrawCommand& DrawList::Add(DrawCommand::Kind kind, Color color) {
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = kind;
+  c.color = color;
+  c.clip = clip_;
+  return c;
+}
+
 void DrawList::FillPolygon(std::span<const Vec2> points, Color color) {
   if (points.size() < 3) return;  // nothing with area to fill
-  DrawCommand& c = commands_.emplace_back();
-  c.kind = DrawCommand::Kind::Polygon;
-  c.color = color;
+  DrawCommand& c = Add(DrawCommand::Kind::Polygon, color);
   c.points.assign(points.begin(), points.end());
 }
 
 void DrawList::FillTriangles(std::span<const Vec2> corners, Color color) {
   if (corners.size() < 3) return;
-  DrawCommand& c = commands_.emplace_back();
-  c.kind = DrawCommand::Kind::Polygon;
-  c.color = color;
+  DrawCommand& c = Add(DrawCommand::Kind::Polygon, color);
   c.cornersPerPiece = 3;
   c.points.reserve(corners.size() - corners.size() % 3);
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
@@ -44,9 +48,7 @@ void DrawList::Line(Vec2 a, Vec2 b, float width, Color color) {
 
 void DrawList::Polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
   if (points.size() < 2 || width <= 0) return;
-  DrawCommand& c = commands_.emplace_back();
-  c.kind = DrawCommand::Kind::Polyline;
-  c.color = color;
+  DrawCommand& c = Add(DrawCommand::Kind::Polyline, color);
   c.points.assign(points.begin(), points.end());
   c.width = width;
   c.closed = closed;
@@ -54,9 +56,7 @@ void DrawList::Polyline(std::span<const Vec2> points, float width, Color color, 
 
 void DrawList::FillCircle(Vec2 center, float radius, Color color) {
   if (radius <= 0) return;
-  DrawCommand& c = commands_.emplace_back();
-  c.kind = DrawCommand::Kind::Circle;
-  c.color = color;
+  DrawCommand& c = Add(DrawCommand::Kind::Circle, color);
   c.center = center;
   c.radius = radius;
   c.width = 0;
@@ -64,9 +64,7 @@ void DrawList::FillCircle(Vec2 center, float radius, Color color) {
 
 void DrawList::StrokeCircle(Vec2 center, float radius, float width, Color color) {
   if (radius <= 0 || width <= 0) return;
-  DrawCommand& c = commands_.emplace_back();
-  c.kind = DrawCommand::Kind::Circle;
-  c.color = color;
+  DrawCommand& c = Add(DrawCommand::Kind::Circle, color);
   c.center = center;
   c.radius = radius;
   c.width = width;
@@ -75,9 +73,7 @@ void DrawList::StrokeCircle(Vec2 center, float radius, float width, Color color)
 void DrawList::Text(std::string_view utf8, Vec2 anchor, float pixelSize, Color color, TextAlign align,
                     TextVAlign valign, float maxWidth, std::string_view fitText) {
   if (utf8.empty() || pixelSize <= 0) return;
-  DrawCommand& c = commands_.emplace_back();
-  c.kind = DrawCommand::Kind::Text;
-  c.color = color;
+  DrawCommand& c = Add(DrawCommand::Kind::Text, color);
   c.center = anchor;
   c.text.assign(utf8);
   c.fontSize = pixelSize;

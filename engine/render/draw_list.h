@@ -2,6 +2,7 @@
 // A frame's drawing, recorded as commands in painter's order. Coordinates are
 // screen pixels with the origin at the top-left and y growing downwards; the
 // scene converts world positions through its camera before recording.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,13 +37,16 @@ struct DrawCommand {
   /// When set, the size that fits is worked out for this text instead (the
   /// whole line of which `text` is the part shown so far).
   std::string fitText;
+  /// Pixels outside this rectangle are left as they are (a scrolling list's
+  /// viewport); none: the whole target.
+  std::optional<Rect> clip;
 };
 
 class DrawList {
  public:
   DrawList(int width = 1280, int height = 720) : width_(width), height_(height) {}
 
-  void Clear() { commands_.clear(); }
+  void Clear() { commands_.clear(); clip_.reset(); }
   void Resize(int width, int height) { width_ = width; height_ = height; }
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -66,8 +70,15 @@ class DrawList {
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
 
+  /// The clip rectangle given to the commands recorded from now on.
+  void SetClip(std::optional<Rect> clip) { clip_ = clip; }
+  const std::optional<Rect>& clip() const { return clip_; }
+
  private:
+  DrawCommand& Add(DrawCommand::Kind kind, Color color);
+
   int width_, height_;
+  std::optional<Rect> clip_;
   std::vector<DrawCommand> commands_;
 };
 

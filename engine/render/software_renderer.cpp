@@ -31,6 +31,17 @@ void ClearImage(Image& target, Color color) {
   for (int y = 1; y < target.height; ++y) std::memcpy(target.Row(y), first, rowBytes);
 }
 
+SoftwareRenderer::Bounds SoftwareRenderer::PixelBounds(const std::optional<Rect>& clip, const Image& target) {
+  Bounds b{0, 0, target.width, target.height};
+  if (!clip) return b;
+  // A pixel belongs to the clip when its centre does; clamp in float first
+  // so a far-off rectangle cannot overflow the int conversion.
+  const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+  auto edge = [](float v, float hi) { return static_cast<int>(std::lround(Clamp(v, 0, hi))); };
+  if (!(clip->min.x <= clip->max.x) || !(clip->min.y <= clip->max.y)) return {0, 0, 0, 0};
+  return {edge(clip->min.x, w), edge(clip->min.y, h), edge(clip->max.x, w), edge(clip->max.y, h)};
+}
+
 void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   target.Resize(list.Width(), list.Height());
   ClearImage(target, list.clearColor);
@@ -39,6 +50,8 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
 
 void SoftwareRenderer::Draw(const DrawCommand& c, Image& target) {
   if (!(c.color.a > 0) || target.width == 0 || target.height == 0) return;
+  bounds_ = PixelBounds(c.clip, target);
+  if (bounds_.x0 >= bounds_.x1 || bounds_.y0 >= bounds_.y1) return;
   switch (c.kind) {
     case DrawCommand::Kind::Polygon: FillPolygon(c, target); break;
     case DrawCommand::Kind::Polyline: StrokePolyline(c, target); break;
@@ -59,10 +72,10 @@ void SoftwareRenderer::FillOutlines(std::span<const std::span<const Vec2>> outli
   if (!(minX <= maxX)) return;
   // Clamp in float first: a far-off point must not overflow the int conversion.
   const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
-  const int x0 = static_cast<int>(std::floor(Clamp(minX, 0, w)));
-  const int y0 = static_cast<int>(std::floor(Clamp(minY, 0, h)));
-  const int x1 = static_cast<int>(std::ceil(Clamp(maxX, 0, w)));
-  const int y1 = static_cast<int>(std::ceil(Clamp(maxY, 0, h)));
+  const int x0 = std::max(bounds_.x0, static_cast<int>(std::floor(Clamp(minX, 0, w))));
+  const int y0 = std::max(bounds_.y0, static_cast<int>(std::floor(Clamp(minY, 0, h))));
+  const int x1 = std::min(bounds_.x1, static_cast<int>(std::ceil(Clamp(maxX, 0, w))));
+  const int y1 = std::min(bounds_.y1, static_cast<int>(std::ceil(Clamp(maxY, 0, h))));
   if (x0 >= x1 || y0 >= y1) return;
   const PaintColor paint = PaintFor(color, target);
   if (outlines.size() == 1 && FillAxisAlignedRect(outlines[0], paint, x0, y0, x1, y1, target)) return;
@@ -108,16 +121,16 @@ void SoftwareRenderer::DrawCircle(const DrawCommand& c, Image& target) {
   const float innerOut2 = (inner + 0.5f) * (inner + 0.5f);
 
   const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
-  const int y0 = static_cast<int>(std::floor(Clamp(c.center.y - outer - 1, 0, h)));
-  const int y1 = static_cast<int>(std::ceil(Clamp(c.center.y + outer + 1, 0, h)));
+  const int y0 = std::max(bounds_.y0, static_cast<int>(std::floor(Clamp(c.center.y - outer - 1, 0, h))));
+  const int y1 = std::min(bounds_.y1, static_cast<int>(std::ceil(Clamp(c.center.y + outer + 1, 0, h))));
   const PaintColor paint = PaintFor(c.color, target);
   for (int y = y0; y < y1; ++y) {
     const float dy = static_cast<float>(y) + 0.5f - c.center.y;
     const float span2 = outerOut2 - dy * dy;
     if (span2 <= 0) continue;
     const float span = std::sqrt(span2);
-    const int x0 = static_cast<int>(std::floor(Clamp(c.center.x - span, 0, w)));
-    const int x1 = static_cast<int>(std::ceil(Clamp(c.center.x + span, 0, w)));
+    const int x0 = std::max(bounds_.x0, static_cast<int>(std::floor(Clamp(c.center.x - span, 0, w))));
+    const int x1 = std::min(bounds_.x1, static_cast<int>(std::ceil(Clamp(c.center.x + span, 0, w))));
     if (x0 >= x1) continue;
     auto distance2 = [&](int x) {
       const float dx = static_cast<float>(x) + 0.5f - c.center.x;
@@ -198,8 +211,8 @@ void SoftwareRenderer::DrawText(const DrawCommand& c, Image& target) {
       if (bmp.width == 0) continue;
       const int gx = static_cast<int>(std::lround(left + g.x)) + bmp.left;
       const int gy = static_cast<int>(std::lround(top + line.baseline + g.y)) - bmp.top;
-      const int sx0 = std::max(0, -gx), sy0 = std::max(0, -gy);
-      const int sx1 = std::min(bmp.width, target.width - gx), sy1 = std::min(bmp.height, target.height - gy);
+      const int sx0 = std::max(0, bounds_.x0 - gx), sy0 = std::max(0, bounds_.y0 - gy);
+      const int sx1 = std::min(bmp.width, bounds_.x1 - gx), sy1 = std::min(bmp.height, bounds_.y1 - gy);
       for (int sy = sy0; sy < sy1; ++sy) {
         const uint8_t* src = &bmp.coverage[static_cast<size_t>(sy) * bmp.width];
         uint8_t* dst = target.Row(gy + sy) + gx * 4;

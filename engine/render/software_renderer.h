@@ -1,6 +1,7 @@
 #pragma once
 // Rasterises a DrawList into an Image on the CPU. The same picture serves
 // headless screenshots and, uploaded to a texture, the window.
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,7 +24,7 @@ class SoftwareRenderer {
   /// draws every command in order.
   void Render(const DrawList& list, Image& target);
 
-  /// Draws one command over what `target` already holds.
+  /// Draws one command over what `target` already holds, inside its clip.
   void Draw(const DrawCommand& command, Image& target);
 
   /// A text command's text laid out at its size, or smaller when it is wider
@@ -38,7 +39,15 @@ class SoftwareRenderer {
   // Rasterises outlines that share one colour as a single shape.
   void FillOutlines(std::span<const std::span<const Vec2>> outlines, Color color, Image& target);
 
+  // The pixels a command may touch: [x0, x1) x [y0, y1), the target cut
+  // by the command's clip.
+  struct Bounds {
+    int x0, y0, x1, y1;
+  };
+  static Bounds PixelBounds(const std::optional<Rect>& clip, const Image& target);
+
   TextEngine* text_;
+  Bounds bounds_{0, 0, 0, 0};
   CoverageRasterizer raster_;
   std::vector<float> row_;
   std::vector<std::vector<Vec2>> outlines_;       // a stroke's pieces

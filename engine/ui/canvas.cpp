@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_walk.h"
 
@@ -60,10 +61,16 @@ std::pair<Vec2, Vec2> Canvas::SafeAreaAnchors() const {
 }
 
 void Canvas::Draw(DrawList& list, const ViewTransform&) {
-  WalkCanvas(*this, [&list](GameObject& object, const UIWalkState& state) {
+  const std::optional<Rect> outer = list.clip();
+  WalkCanvas(*this, [&list, &outer](GameObject& object, const UIWalkState& state) {
+    // What lies inside a scrolling list is cut at its viewport's edge.
+    std::optional<Rect> clip = state.clip;
+    if (outer) clip = clip ? IntersectRects(*clip, *outer) : *outer;
+    list.SetClip(clip);
     for (auto* graphic : object.GetComponents<UIGraphic>())
       if (graphic->enabled()) graphic->DrawUI(list, state);
   });
+  list.SetClip(outer);
 }
 
 }  // namespace eng

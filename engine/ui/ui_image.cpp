@@ -26,8 +26,9 @@ FillOrigin EffectiveOrigin(FillMethod method, FillOrigin origin) {
 void UIImage::DrawUI(DrawList& list, const UIWalkState& state) const {
   const Rect r = state.screenRect;
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  // The draw list cuts what crosses a viewport's edge; what lies wholly
+  // outside is not recorded at all.
   if (state.clip && !RectsOverlap(r, *state.clip)) return;
-  const bool clipped = state.clip && !RectInside(r, *state.clip);
 
   std::vector<Vec2> outline;
   switch (shape) {
@@ -41,7 +42,7 @@ void UIImage::DrawUI(DrawList& list, const UIWalkState& state) const {
   const Color fillColor = DrawnColor(state);
   const float fill = ClampFill(fillAmount);
   if (fill > 0 && fillColor.a > 0) {
-    if (fill >= 1 && !clipped) {
+    if (fill >= 1) {
       if (shape == ImageShape::Rectangle) list.FillRect(r.min, r.max, fillColor);
       else if (shape == ImageShape::Circle && IsRound(r)) list.FillCircle(r.Center(), r.Width() * 0.5f, fillColor);
       else list.FillPolygon(outline, fillColor);
@@ -56,14 +57,11 @@ void UIImage::DrawUI(DrawList& list, const UIWalkState& state) const {
           case FillOrigin::Top: part = ClipConvex(part, 1, r.min.y + fill * r.Height(), false); break;
         }
       }
-      if (state.clip) part = ClipConvexToRect(part, *state.clip);
       list.FillPolygon(part, fillColor);
     }
   }
 
-  // An outline cut by a viewport edge would draw the edge itself, so a
-  // clipped shape goes without.
-  if (outlineWidth > 0 && !clipped) {
+  if (outlineWidth > 0) {
     Color c = outlineColor;
     c.a *= state.alpha;
     if (c.a <= 0) return;

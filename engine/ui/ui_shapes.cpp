@@ -61,11 +61,4 @@ std::vector<Vec2> ClipConvex(const std::vector<Vec2>& polygon, int axis, float l
   return out;
 }
 
-std::vector<Vec2> ClipConvexToRect(const std::vector<Vec2>& polygon, const Rect& r) {
-  std::vector<Vec2> out = ClipConvex(polygon, 0, r.min.x, true);
-  out = ClipConvex(out, 0, r.max.x, false);
-  out = ClipConvex(out, 1, r.min.y, true);
-  return ClipConvex(out, 1, r.max.y, false);
-}
-
 }  // namespace eng

@@ -16,6 +16,5 @@ std::vector<Vec2> EllipsePolygon(const Rect& r);
 /// Keeps the part of a convex polygon with `axis` coordinate >= limit
 /// (keepAbove) or <= limit (!keepAbove); axis 0 is x, 1 is y.
 std::vector<Vec2> ClipConvex(const std::vector<Vec2>& polygon, int axis, float limit, bool keepAbove);
-std::vector<Vec2> ClipConvexToRect(const std::vector<Vec2>& polygon, const Rect& r);
 
 }  // namespace eng

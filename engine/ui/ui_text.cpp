@@ -17,9 +17,9 @@ Vec2 UIText::AnchorIn(const Rect& r) const {
 
 void UIText::DrawUI(DrawList& list, const UIWalkState& state) const {
   if (text.empty()) return;
-  // A label scrolled out of its viewport is not drawn; one half-out shows
-  // while its middle is inside (text is not cut).
-  if (state.clip && !state.clip->Contains(state.screenRect.Center())) return;
+  // A label scrolled out of its viewport is not recorded; one half-out is
+  // cut at the viewport's edge by the draw list's clip.
+  if (state.clip && !RectsOverlap(state.screenRect, *state.clip)) return;
   Color c = DrawnColor(state);
   if (c.a <= 0) return;
   // A label wider than its rectangle is drawn smaller (a longer translation);

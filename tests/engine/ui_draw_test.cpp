@@ -1,5 +1,6 @@
 // What canvases put in the draw list: order, fill amounts, tints, fades,
 // text placement and clipping by scroll views.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/ui_picture.h"
@@ -147,15 +148,29 @@ TEST_F(UIDrawTest, ScrollViewClipsItsContent) {
   eng::UIRect* content = Element("content", {0, 0}, {200, 300}, &view->gameObject());
   scroll->SetContent(content);
   Image("inside", {0, 0}, {200, 50}, &content->gameObject());
-  Image("straddling", {0, 75}, {200, 50}, &content->gameObject());
+  Image("straddling", {0, 75}, {200, 50}, &content->gameObject())->outlineWidth = 2;
+  auto* label = Element("label", {0, 80}, {200, 40}, &content->gameObject())->gameObject().AddComponent<eng::UIText>();
+  label->text = "7";  // its middle lies below the viewport; its top shows
   Image("below", {0, 150}, {200, 50}, &content->gameObject());
-  auto fills = Fills(Draw());
-  ASSERT_EQ(fills.size(), 2u);
+  Image("after", {0, 150}, {200, 50});  // beside the list, not in it
+  const auto commands = Draw();
+  auto fills = Fills(commands);
+  ASSERT_EQ(fills.size(), 3u);
   ExpectRect(Bounds(*fills[0]), {{0, 0}, {200, 50}});
-  ExpectRect(Bounds(*fills[1]), {{0, 75}, {200, 100}}, "cut at the viewport's bottom");
+  ExpectRect(Bounds(*fills[1]), {{0, 75}, {200, 125}}, "whole; the renderer cuts it");
+  // Everything the list draws carries the viewport; what follows it does not.
+  for (const DrawCommand& c : commands) {
+    if (c.clip) ExpectRect(*c.clip, {{0, 0}, {200, 100}}, "the viewport");
+  }
+  EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](auto& c) { return c.clip.has_value(); }),
+            long(commands.size()) - 1);
+  EXPECT_FALSE(commands.back().clip) << "'after' is drawn unclipped";
+  EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
+                          [](auto& c) { return c.kind == DrawCommand::Kind::Text && c.clip; }));
 
   scroll->clipsContent = false;
-  EXPECT_EQ(Fills(Draw()).size(), 3u);
+  EXPECT_EQ(Fills(Draw()).size(), 4u);
+  for (const DrawCommand& c : Draw()) EXPECT_FALSE(c.clip);
 }
 
 }  // namespace
