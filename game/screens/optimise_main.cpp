@@ -4,13 +4,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_grid_layout.h"
+#include "engine/ui/ui_rect.h"
 #include "game/content/screen_fit/screen_ratio_rows.h"
 
-float OptimiseMain::ScrollMax(float cellHeight, int children, int columns) {
-  if (columns <= 0) return 0;
-  // Fewer children than one row would give a negative limit, below the
-  // minimum of 0; the list then simply does not scroll.
-  return std::max(0.0f, cellHeight * float(children / columns - 1));
+float OptimiseMain::ScrollMax(float cellHeight, float spacing, int children, int columns, float viewHeight) {
+  if (columns <= 0 || children <= 0) return 0;
+  // A row per `columns` children, the last one perhaps part full. (One row
+  // less than children / columns, as a one-row view would take, leaves a
+  // taller view short of its last row or scrolled past it.)
+  const int rows = (children + columns - 1) / columns;
+  const float height = float(rows) * cellHeight + float(rows - 1) * spacing;
+  return std::max(0.0f, height - viewHeight);
 }
 
 void OptimiseMain::OnCreate() {
@@ -18,7 +22,12 @@ void OptimiseMain::OnCreate() {
   eng::UIGridLayout* layout = grid.Get();
   if (layout) layout->columnCount = columns;
   if (ScrollViewScript* clamp = scrollViewScript.Get()) {
+    // The clamp sits on the view the grid scrolls in.
+    const eng::UIRect* view = clamp->gameObject().GetComponent<eng::UIRect>();
+    const float viewHeight = view ? view->size().y : 0;
     clamp->min = 0;
-    clamp->max = layout ? ScrollMax(layout->cellSize.y, gameObject().childCount(), columns) : 0;
+    clamp->max = layout ? ScrollMax(layout->cellSize.y, layout->spacing.y, gameObject().childCount(), columns,
+                                    viewHeight)
+                        : 0;
   }
 }

@@ -20,8 +20,10 @@ class OptimiseMain : public eng::Component {
 
   /// Columns for a stored screen ratio.
   static int ColumnsFor(float ratio) { return ratio < 1.5f ? 3 : 4; }
-  /// The highest scroll position for `children` cells in `columns` columns.
-  static float ScrollMax(float cellHeight, int children, int columns);
+  /// The highest scroll position for `children` cells in `columns` columns
+  /// seen through a view `viewHeight` high: the last row's bottom at the
+  /// view's bottom (0 when every row fits).
+  static float ScrollMax(float cellHeight, float spacing, int children, int columns, float viewHeight);
 
   void OnCreate() override;
 };

@@ -323,9 +323,10 @@ TEST_F(HomeScreen, HeaderBadgesAndWalletsLieUnderNothingOnEveryScreenShape) {
   }
 }
 
-// The map list's view, scale and limits come from the screen-ratio table; on
-// every shape each map must come fully into the view somewhere between the
-// limits, and the panel opens on the first map.
+// The map list's view and scale come from the screen-ratio table; on every
+// shape each map must come fully into the view somewhere between the limits,
+// the panel opens on the first map, and at either end no card is cut by the
+// view's edge.
 TEST_F(HomeScreen, EveryMapScrollsIntoTheViewOnEveryScreenShape) {
   const float ratios[] = {1.33f, 1.43f, 1.5f, 1.6f, 1.67f, 1.78f, 1.89f, 2.0f, 2.06f, 2.08f, 2.11f, 2.16f, 2.17f, 2.22f};
   for (float ratio : ratios) {
@@ -346,9 +347,19 @@ TEST_F(HomeScreen, EveryMapScrollsIntoTheViewOnEveryScreenShape) {
       return r.min.x >= view.min.x - 0.5f && r.max.x <= view.max.x + 0.5f && r.min.y >= view.min.y - 0.5f &&
              r.max.y <= view.max.y + 0.5f;
     };
-    EXPECT_FLOAT_EQ(list->localPosition().x, fit->maxX);  // clamped back by the first frames
-    EXPECT_TRUE(inView(0));
+    auto outOfView = [&](int map) {
+      const eng::Rect r = Object("btnMap" + std::to_string(map))->GetComponent<eng::UIRect>()->screenRect();
+      return r.max.x <= view.min.x + 0.5f || r.min.x >= view.max.x - 0.5f;
+    };
     const int maps = int(Object("btnMaps")->childCount());
+    auto noneCut = [&] {
+      for (int i = 0; i < maps; ++i)
+        if (!inView(i) && !outOfView(i)) return "map " + std::to_string(i) + " is cut by the view's edge";
+      return std::string();
+    };
+    EXPECT_FLOAT_EQ(list->localPosition().x, fit->maxX);
+    EXPECT_TRUE(inView(0));
+    EXPECT_EQ(noneCut(), "") << "at the start";
     std::vector<bool> seen(size_t(maps), false);
     const float y = list->localPosition().y;
     for (float x = fit->maxX; x >= fit->minX - 10; x -= 10) {
@@ -356,6 +367,9 @@ TEST_F(HomeScreen, EveryMapScrollsIntoTheViewOnEveryScreenShape) {
       for (int i = 0; i < maps; ++i) seen[size_t(i)] = seen[size_t(i)] || inView(i);
     }
     for (int i = 0; i < maps; ++i) EXPECT_TRUE(seen[size_t(i)]) << "map " << i;
+    list->SetLocalPosition({fit->minX, y});
+    EXPECT_TRUE(inView(maps - 1));
+    EXPECT_EQ(noneCut(), "") << "at the end";
   }
 }
 

@@ -214,11 +214,12 @@ TEST_F(MapPanel, TheMapListSnapsBackInsideItsLimits) {
     if (auto* c = o->GetComponent<ScrollViewMap>()) clamp = c;
   ASSERT_NE(clamp, nullptr);
   eng::UIRect& list = *clamp->rectContent.Get();
+  ASSERT_LT(clamp->minX, clamp->maxX);
   for (float x : {clamp->maxX + 300, clamp->minX - 300}) {
     list.SetLocalPosition({x, list.localPosition().y});
     float y = list.localPosition().y;
     Frames(1);
-    EXPECT_FLOAT_EQ(list.localPosition().x, x > 0 ? clamp->maxX : clamp->minX);
+    EXPECT_FLOAT_EQ(list.localPosition().x, x > clamp->maxX ? clamp->maxX : clamp->minX);
     EXPECT_FLOAT_EQ(list.localPosition().y, y);
   }
 }

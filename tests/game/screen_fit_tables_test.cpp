@@ -109,17 +109,18 @@ TEST_F(ScreenFit, LevelRowsScaleTheChoiceButtonsAndFinish) {
   }
 }
 
-TEST_F(ScreenFit, MapViewFitsAndTheClampBringsAnOutOfRangeListBack) {
+TEST_F(ScreenFit, MapViewFitsAndItsLimitsFollowTheMapsGroup) {
   struct Case {
     float ratio;
     eng::Vec2 size, pos, groupScale;
-    float minX, maxX, listX, listY, groupY;
+    float listY, groupY;
   };
   const Case cases[] = {
-      {1.78f, {1150, 585}, {-64.4f, -30}, {1, 1}, -1953, 70, 70, 20, 0},
-      {2.08f, {1192, 585}, {-128.4f, -30}, {0.86f, 0.86f}, -1565, 45, 45, 7.8f, 0},
-      {2.16f, {1156, 585}, {-61, -30}, {0.8f, 0.8f}, -1450, -60, -60, 20, 0},  // 0 clamped to maxX
-      {1.8f, {1135, 490}, {-72, -40}, {0.83f, 0.83f}, -1522, -32, -32, 20, 20},
+      {1.33f, {805, 585}, {-111, -30}, {1, 1}, 20, 0},
+      {1.78f, {1150, 585}, {-64.4f, -30}, {1, 1}, 20, 0},
+      {2.08f, {1192, 585}, {-128.4f, -30}, {0.86f, 0.86f}, 7.8f, 0},
+      {2.16f, {1156, 585}, {-61, -30}, {0.8f, 0.8f}, 20, 0},
+      {1.8f, {1135, 490}, {-72, -40}, {0.83f, 0.83f}, 20, 20},  // the default row also places the group
   };
   for (const Case& c : cases) {
     WithRatio(c.ratio);
@@ -127,9 +128,9 @@ TEST_F(ScreenFit, MapViewFitsAndTheClampBringsAnOutOfRangeListBack) {
     eng::GameObject *group = nullptr, *list = nullptr;
     Built([&] {
       auto* view = Rect("MapScrollView", nullptr, {400, 300});
-      group = Rect("Maps", view);
-      list = Rect("btnMaps", group, {3000, 200});
+      list = Rect("MapList", view, {3000, 200});
       list->GetComponent<eng::UIRect>()->anchoredPosition = {500, 20};
+      group = Rect("btnMaps", list, {3000, 200});
       map = view->AddComponent<ScrollViewMap>();
       map->rectContent = list->GetComponent<eng::UIRect>();
       map->FixedScaleMaps = group;
@@ -140,24 +141,55 @@ TEST_F(ScreenFit, MapViewFitsAndTheClampBringsAnOutOfRangeListBack) {
     EXPECT_EQ(view->sizeDelta, c.size) << c.ratio;
     EXPECT_EQ(view->localPosition(), c.pos) << c.ratio;
     EXPECT_EQ(group->localScale, c.groupScale) << c.ratio;
-    EXPECT_EQ(map->minX, c.minX) << c.ratio;
-    EXPECT_EQ(map->maxX, c.maxX) << c.ratio;
-    world->Frame(1 / 64.0f);  // the clamp
     auto* listRect = list->GetComponent<eng::UIRect>();
-    EXPECT_FLOAT_EQ(listRect->localPosition().x, c.listX) << c.ratio;
     EXPECT_FLOAT_EQ(listRect->localPosition().y, c.listY) << c.ratio;
     EXPECT_FLOAT_EQ(group->GetComponent<eng::UIRect>()->localPosition().y, c.groupY) << c.ratio;
+
+    // The list opens at maxX with the group's left edge on the view's, and
+    // at minX the group's right edge is on the view's.
+    const eng::Rect viewOnScreen = view->screenRect();
+    auto groupOnScreen = [&] { return group->GetComponent<eng::UIRect>()->screenRect(); };
+    EXPECT_FLOAT_EQ(listRect->localPosition().x, map->maxX) << c.ratio;
+    EXPECT_NEAR(groupOnScreen().min.x, viewOnScreen.min.x, 0.05f) << c.ratio;
+    listRect->SetLocalPosition({map->minX, c.listY});
+    EXPECT_NEAR(groupOnScreen().max.x, viewOnScreen.max.x, 0.05f) << c.ratio;
+    // The clamp brings a list pulled past either end back.
+    for (float x : {map->maxX + 700, map->minX - 700}) {
+      listRect->SetLocalPosition({x, c.listY});
+      world->Frame(1 / 64.0f);
+      EXPECT_FLOAT_EQ(listRect->localPosition().x, x > map->maxX ? map->maxX : map->minX) << c.ratio;
+    }
   }
+}
+
+TEST_F(ScreenFit, AMapsGroupNarrowerThanTheViewDoesNotScroll) {
+  WithRatio(1.78f);
+  ScrollViewMap* map = nullptr;
+  Built([&] {
+    auto* view = Rect("MapScrollView");
+    auto* list = Rect("MapList", view, {300, 200});
+    auto* group = Rect("btnMaps", list, {300, 200});
+    map = view->AddComponent<ScrollViewMap>();
+    map->rectContent = list->GetComponent<eng::UIRect>();
+    map->FixedScaleMaps = group;
+  });
+  world->Frame(1 / 64.0f);
+  map->EnableCamera();
+  EXPECT_EQ(map->minX, map->maxX);
 }
 
 TEST_F(ScreenFit, GridColumnsAndScrollLimitFollowTheRatio) {
   struct Case {
     float ratio;
     int children, columns;
-    float max;
+    float viewHeight, spacing;
+    float max;  // the last row's bottom at the view's bottom
   };
-  // Cells 100 high; 2 children in 4 columns would give −100, below the minimum.
-  for (Case c : {Case{1.49f, 9, 3, 200}, Case{1.5f, 9, 4, 100}, Case{2.22f, 8, 4, 100}, Case{1.78f, 2, 4, 0}}) {
+  // Cells 100 high. A part-full last row still counts; a view taller than
+  // the rows does not scroll.
+  for (Case c : {Case{1.49f, 9, 3, 100, 0, 200}, Case{1.5f, 9, 4, 100, 0, 200}, Case{2.22f, 8, 4, 100, 0, 100},
+                 Case{1.78f, 2, 4, 100, 0, 0}, Case{1.78f, 18, 4, 220, 0, 280}, Case{1.33f, 18, 3, 220, 0, 380},
+                 Case{1.78f, 12, 4, 220, 0, 80}, Case{1.78f, 17, 4, 220, 10, 320}, Case{1.33f, 5, 3, 300, 0, 0}}) {
     WithRatio(c.ratio);
     eng::UIGridLayout* grid = nullptr;
     ScrollViewScript* clamp = nullptr;
@@ -165,7 +197,8 @@ TEST_F(ScreenFit, GridColumnsAndScrollLimitFollowTheRatio) {
       for (int i = 0; i < c.children; ++i) Rect("Cell", &o.gameObject());
       grid = o.gameObject().AddComponent<eng::UIGridLayout>();
       grid->cellSize = {80, 100};
-      clamp = Rect("Scroll")->AddComponent<ScrollViewScript>();
+      grid->spacing = {0, c.spacing};
+      clamp = Rect("Scroll", nullptr, {320, c.viewHeight})->AddComponent<ScrollViewScript>();
       clamp->min = clamp->max = -7;
       o.grid = grid;
       o.scrollViewScript = clamp;
@@ -173,7 +206,7 @@ TEST_F(ScreenFit, GridColumnsAndScrollLimitFollowTheRatio) {
     ASSERT_NE(optimise, nullptr);
     EXPECT_EQ(grid->columnCount, c.columns) << c.ratio;
     EXPECT_EQ(clamp->min, 0) << c.ratio;
-    EXPECT_EQ(clamp->max, c.max) << c.ratio;
+    EXPECT_FLOAT_EQ(clamp->max, c.max) << c.ratio << " " << c.children << " in " << c.viewHeight;
   }
 }
 

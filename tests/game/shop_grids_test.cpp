@@ -48,7 +48,9 @@ TEST_F(ShopGrids, EachShopFitsTheScreenAndScrollsToItsLastTile) {
       auto* clamp = Object(std::string(shop.grid) + "ScrollView")->GetComponent<ScrollViewScript>();
       EXPECT_EQ(grid->columnCount, c.columns);
       const int tiles = content->childCount();
-      EXPECT_FLOAT_EQ(clamp->max, grid->cellSize.y * float(tiles / c.columns - 1));
+      const int rows = (tiles + c.columns - 1) / c.columns;
+      const float viewHeight = clamp->gameObject().GetComponent<eng::UIRect>()->size().y;
+      EXPECT_FLOAT_EQ(clamp->max, grid->cellSize.y * float(rows) - viewHeight);
 
       const eng::Rect view = ScreenRectOf(&clamp->gameObject());
       eng::GameObject* first = content->children().front();
@@ -60,6 +62,7 @@ TEST_F(ShopGrids, EachShopFitsTheScreenAndScrollsToItsLastTile) {
       Frames(1);
       EXPECT_FLOAT_EQ(rect->localPosition().y, clamp->max);
       EXPECT_TRUE(Inside(ScreenRectOf(last), view)) << last->name;
+      EXPECT_NEAR(ScreenRectOf(last).max.y, view.max.y, 0.5f) << "the list stops at its last row, not past it";
       Tap(shop.close);
       RealSeconds(0.5);
     }

@@ -1,6 +1,7 @@
 #include "game/content/maps/map_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -23,17 +24,16 @@ namespace content {
 
 namespace {
 
-// The maps lie in two rows, column by column, between these x of the maps
-// group: the span that the view's scroll limits reach on every screen shape
-// (the first map at the view's left edge at maxX, the last at its right edge
-// at minX).
-constexpr float kFirstMapLeft = -625, kLastMapRight = 2497;
+// The maps lie in two rows, column by column. A column is about kSlot wide;
+// the view shows a whole number of them (its width divided evenly), so the
+// panel opens, and ends, on whole cards.
 constexpr int kRows = 2;
-constexpr float kGapX = 36, kGapY = 24, kButtonHeight = 255;
-// The panel around the view: the title row above it, margins on the other
-// sides. Labels are not cut at the view's edge (one shows while its middle is
-// inside), so the sides leave room for half a price.
-constexpr float kHeader = 140, kMargin = 30, kSideMargin = 80;
+constexpr float kSlot = 446, kGapX = 36, kGapY = 24, kButtonHeight = 255;
+// The panel around the view: the title row above it, the level editor's
+// row below it (its entry stands 14 to 78 above the panel's bottom) and
+// margins at the sides. The footer grew from a 30-unit margin downwards, so
+// the panel's top stays where it was.
+constexpr float kHeader = 140, kFooter = 92, kSideMargin = 80, kFooterBefore = 30;
 constexpr eng::Color kCover{0.05f, 0.06f, 0.10f, 0.82f};
 constexpr eng::Color kLockIdle{0.55f, 0.55f, 0.60f, 1};
 
@@ -44,21 +44,27 @@ const UISprite kMapPictures[] = {
     {{0.50f, 0.72f, 0.86f, 1}}, {{0.88f, 0.88f, 0.92f, 1}}, {{0.64f, 0.48f, 0.30f, 1}}, {{0.46f, 0.50f, 0.46f, 1}},
     {{0.80f, 0.26f, 0.46f, 1}}};
 
-float ButtonWidth(int count) {
-  const int columns = (count + kRows - 1) / kRows;
-  return (kLastMapRight - kFirstMapLeft) / float(std::max(columns, 1)) - kGapX;
+// Columns of kRows maps each; the last may be part full.
+int Columns(int count) { return std::max(1, (count + kRows - 1) / kRows); }
+
+// A column's width in the maps group: the view, in the group's units, holds
+// the whole columns nearest to what kSlot would give.
+float ColumnPitch(const screen_fit::MapViewFitRow& fit, int count) {
+  const float visible = fit.viewSize.x / std::max(0.01f, fit.groupScale.x);
+  const int shown = std::clamp(int(std::lround(visible / kSlot)), 1, Columns(count));
+  return visible / float(shown);
 }
 
-// Map i's centre in the maps group (x from the group's left edge).
-eng::Vec2 MapButtonPlace(int i, int count) {
-  const float slot = ButtonWidth(count) + kGapX;
+// Map i's centre in the maps group (x from the group's left edge): each card
+// sits in the middle of its column, half a gap from the column's sides.
+eng::Vec2 MapButtonPlace(int i, float pitch) {
   const float row = float(i % kRows);
-  return {slot * (float(i / kRows) + 0.5f), (kButtonHeight + kGapY) * ((kRows - 1) / 2.0f - row)};
+  return {pitch * (float(i / kRows) + 0.5f), (kButtonHeight + kGapY) * ((kRows - 1) / 2.0f - row)};
 }
 
-ButtonChooseMap* AddMapButton(eng::World& w, eng::GameObject* list, int i, int count, eng::Animator*& lockAnimator) {
-  const float width = ButtonWidth(count);
-  auto* button = MakeButton(w, list, "btnMap" + std::to_string(i), Anchor::At(0, 0.5f), MapButtonPlace(i, count),
+ButtonChooseMap* AddMapButton(eng::World& w, eng::GameObject* list, int i, float pitch, eng::Animator*& lockAnimator) {
+  const float width = pitch - kGapX;
+  auto* button = MakeButton(w, list, "btnMap" + std::to_string(i), Anchor::At(0, 0.5f), MapButtonPlace(i, pitch),
                             {width, kButtonHeight}, "", palette::kPanel);
   eng::GameObject& root = button->gameObject();
   auto* picture = MakeImage(w, &root, "imgMap" + std::to_string(i), Anchor::Stretch(), {0, 0}, {-24, -24},
@@ -134,10 +140,12 @@ SelectMapManager* BuildMapPanel(eng::World& w, eng::GameObject& canvas, eng::Gam
   // The panel wraps the view that the screen-ratio table places: the view's
   // parent has the table's origin, the panel is centred on the view.
   const screen_fit::MapViewFitRow& fit = screen_fit::MapViewFitFor(screen_fit::StoredScreenRatio());
-  if (auto* holder = box.parent() ? box.parent()->GetComponent<eng::UIRect>() : nullptr)
-    holder->sizeDelta = {fit.viewSize.x + 2 * kSideMargin, fit.viewSize.y + kHeader + kMargin};
+  if (auto* holder = box.parent() ? box.parent()->GetComponent<eng::UIRect>() : nullptr) {
+    holder->sizeDelta = {fit.viewSize.x + 2 * kSideMargin, fit.viewSize.y + kHeader + kFooter};
+    holder->anchoredPosition.y -= (kFooter - kFooterBefore) / 2;  // the top stays below the title
+  }
   auto* frame = MakeRect(w, &box, "MapViewFrame", Anchor::At(0.5f, 0.5f),
-                         {-fit.viewPosition.x, -fit.viewPosition.y - (kHeader - kMargin) / 2}, {0, 0});
+                         {-fit.viewPosition.x, -fit.viewPosition.y - (kHeader - kFooter) / 2}, {0, 0});
   auto* coin = MakeLabel(w, &box, "txtMapCoin", Anchor::At(1, 1), {-150, -60}, {260, 70}, "", 44, palette::kGold);
 
   auto* view = MakeRect(w, frame, "MapScrollView", Anchor::At(0.5f, 0.5f), fit.viewPosition, fit.viewSize);
@@ -146,11 +154,13 @@ SelectMapManager* BuildMapPanel(eng::World& w, eng::GameObject& canvas, eng::Gam
   scroll->vertical = false;
   scroll->clampContent = false;  // the list's own clamp keeps it in
   // The list moves; the maps group inside it is scaled by the table. Both
-  // have their pivot where the group's x is 0.
-  const float span = kLastMapRight - kFirstMapLeft;
+  // start at the view's left edge, which the list's limits keep in reach.
+  const int count = int(MapOffers().size());
+  const float pitch = ColumnPitch(fit, count);
+  const float span = pitch * float(Columns(count));
   const float height = kRows * kButtonHeight + (kRows - 1) * kGapY;
-  const eng::Vec2 pivot{-kFirstMapLeft / span, 0.5f};
-  auto* list = MakeRect(w, view, "MapList", Anchor::At(0.5f, 0.5f), {0, 0}, {span, height});
+  const eng::Vec2 pivot{0, 0.5f};
+  auto* list = MakeRect(w, view, "MapList", Anchor::At(pivot.x, pivot.y), {0, 0}, {span, height});
   auto* listRect = list->GetComponent<eng::UIRect>();
   listRect->pivot = pivot;
   scroll->SetContent(listRect);
@@ -160,10 +170,9 @@ SelectMapManager* BuildMapPanel(eng::World& w, eng::GameObject& canvas, eng::Gam
   auto* manager = box.AddComponent<SelectMapManager>();
   manager->btnMaps = maps;
   manager->txtCoin = coin;
-  const int count = int(MapOffers().size());
   for (int i = 0; i < count; ++i) {
     eng::Animator* lock = nullptr;
-    ButtonChooseMap* map = AddMapButton(w, maps, i, count, lock);
+    ButtonChooseMap* map = AddMapButton(w, maps, i, pitch, lock);
     map->_HomeScripts = &home;
     manager->imgMaps.push_back(kMapPictures[size_t(i) % std::size(kMapPictures)]);
     manager->prices.push_back(MapOffers()[size_t(i)].price);

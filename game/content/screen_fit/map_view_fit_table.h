@@ -1,6 +1,7 @@
 #pragma once
-// The map list's view rectangle, group scale, scroll limits and start
-// position per screen ratio.
+// The map list's view rectangle, group scale and list height per screen
+// ratio. The scroll limits and the start follow the maps group laid out in
+// the view (ScrollViewMap::EnableCamera).
 #include <optional>
 
 #include "engine/core/math.h"
@@ -11,9 +12,6 @@ struct MapViewFitRow {
   eng::Vec2 viewSize;
   eng::Vec2 viewPosition;  ///< x, y; z is the list's own
   eng::Vec2 groupScale;    ///< `FixedScaleMaps`
-  float minX = 0;
-  float maxX = 0;
-  float listX = 0;
   std::optional<float> listY;  ///< empty: the list keeps its y
   /// The default row also moves the maps group to (0, list y).
   bool placeGroup = false;
