@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/content/duel/lobby_shop.h"
+#include "game/content/list_height.h"
 #include "game/content/localized_ui_kit.h"
 #include "game/content/notification_banner_ui.h"
 #include "game/content/overlay_animations.h"
@@ -195,7 +196,22 @@ void BuildLobbyScene(eng::World& w) {
 
   // Room list.
   auto* listPanel = MakePanel(w, canvas, "RoomListPanel", "lobby_room_list");
-  lobby->RoomListContent = MakeRect(w, listPanel, "RoomListContent", Anchor::Stretch(), {0, -80}, {0, -300});
+  // More rooms than the panel holds scroll: the rows hang from the top of
+  // a content that grows with them, inside a view that cuts them off
+  // between the title and the back button.
+  auto* listView = MakeRect(w, listPanel, "RoomListView", Anchor::Stretch(), {0, 5}, {0, -290});
+  auto* listScroll = listView->AddComponent<eng::UIScrollView>();
+  listScroll->horizontal = false;
+  auto* listContent = MakeRect(w, listView, "RoomListContent", Anchor::At(0.5f, 1), {0, 0}, {0, 0});
+  auto* listRect = listContent->GetComponent<eng::UIRect>();
+  listRect->anchorMin.x = 0;
+  listRect->anchorMax.x = 1;
+  listRect->pivot = {0.5f, 1};
+  listScroll->SetContent(listRect);
+  auto* listHeight = listContent->AddComponent<ListHeight>();
+  listHeight->bottomMargin = 10;
+  listHeight->scroll = listScroll;
+  lobby->RoomListContent = listContent;
   lobby->RoomNullOrNotTxt = MakeLabel(w, listPanel, "txtNoRooms", Anchor::At(0.5f, 0.5f), {0, 0}, {1000, 90}, "", 48);
   auto* listBack = MakeLocalizedButton(w, listPanel, "btnRoomListBack", Anchor::At(0.5f, 0), {0, 90}, {300, 110},
                                        "common_back", palette::kBlue, 50);
