@@ -298,7 +298,10 @@ TEST_F(EditorTools, AStrokeTooSmallToSeeMakesNoBlock) {
   auto* manager = world.FindObjectOfType<CustomizeManager>();
   manager->sceneFileName = "Thin";
   ASSERT_TRUE(manager->ConfigureNameLv(true));
-  for (const SavedObject& o : LevelFiles::Read("Thin")->objects)
+  // Kept in a variable: a loop over a member of the returned optional would outlive it.
+  const auto saved = LevelFiles::Read("Thin");
+  ASSERT_TRUE(saved.has_value());
+  for (const SavedObject& o : saved->objects)
     EXPECT_TRUE(o.colliderSize.x > 0 && o.colliderSize.y > 0) << o.colliderSize.x << " x " << o.colliderSize.y;
 }
 
