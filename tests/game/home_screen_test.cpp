@@ -411,9 +411,9 @@ TEST_F(HomeScreen, TheIntroShowsTheWholeSawAndTheGroundOnEveryScreenShape) {
 // The saw hangs in the sky like a moon: on every screen shape it lies clear
 // of the reward column and of the colour picker's title in the top corner.
 TEST_F(HomeScreen, TheSawStaysClearOfTheRewardColumnAndThePickerTitle) {
-  for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080},
-                               std::pair{1440, 1080}, std::pair{1620, 1080}, std::pair{1728, 1080},
-                               std::pair{2160, 1080}, std::pair{2280, 1080}}) {
+  for (auto shape : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1440, 1080},
+                     std::pair{1620, 1080}, std::pair{1728, 1080}, std::pair{2160, 1080}, std::pair{2280, 1080}}) {
+    const int width = shape.first, height = shape.second;  // plain names, so the lambdas below may use them
     SCOPED_TRACE(width);
     SCOPED_TRACE(height);
     world->SetScreenSize(width, height);
