@@ -83,8 +83,10 @@ Panel MakePanel(eng::World& w, eng::GameObject* canvas, const std::string& name,
   auto* box = MakeImage(w, &shade->gameObject(), name + "Box", Anchor::At(0.5f, 0.5f), {0, 0}, size, kBox);
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
-  // The shade scales with the box, so a closed panel covers nothing.
-  auto* anim = AddPanelAnimator(*holder, shade->gameObject(), std::move(clips));
+  // The box pops in; the shade takes the presses around it from the show's
+  // first frame, and a closed panel covers nothing.
+  clips.cover = shade;
+  auto* anim = AddPanelAnimator(*holder, box->gameObject(), std::move(clips));
   return {holder, &box->gameObject(), anim};
 }
 

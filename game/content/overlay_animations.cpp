@@ -16,7 +16,9 @@ constexpr float kDimAlpha = 0.55f;
 
 /// Sets an image's alpha; an image that shows at all takes the pointer, so
 /// nothing behind a cover can be pressed. A cover that is going away passes
-/// `takesPresses` false: what shows through it is already in reach.
+/// `takesPresses` false: what shows through it is already in reach. A cover
+/// that is coming in takes them from its first frame (`Covering`), before it
+/// is dark enough to see.
 struct Fader {
   eng::Ref<eng::UIImage> image;
   void operator()(float alpha, bool takesPresses = true) const {
@@ -24,6 +26,10 @@ struct Fader {
       i->color.a = std::clamp(alpha, 0.0f, 1.0f);
       i->raycastTarget = takesPresses && alpha > 0.01f;
     }
+  }
+  void Covering(float alpha) const {
+    (*this)(alpha);
+    if (auto* i = image.Get()) i->raycastTarget = true;
   }
 };
 
@@ -37,7 +43,7 @@ eng::Animator* Attach(eng::GameObject& holder, eng::AnimatorController c) {
 void AddCovers(eng::AnimatorController& c, const Fader& fade, const std::vector<OverlayCover>& covers) {
   for (const OverlayCover& cover : covers) {
     std::string state = "Cover" + cover.trigger;
-    auto& s = c.AddState(state, kCoverLength).SetPose([fade](float n, float) { fade(n); });
+    auto& s = c.AddState(state, kCoverLength).SetPose([fade](float n, float) { fade.Covering(n); });
     if (!cover.endEvent.empty()) s.AddEvent(kCoverLength, cover.endEvent);
     c.AddAnyStateTransition(state).OnTrigger(cover.trigger);
     c.AddTransition(state, "Covered").AtExitTime();

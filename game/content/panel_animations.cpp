@@ -19,14 +19,34 @@ eng::Ref<eng::GameObject> RefOf(eng::GameObject& o) { return o.ref(); }
 
 eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel, PanelClips clips) {
   auto target = RefOf(panel);
+  // The cover is whole from the first frame the panel starts to come in:
+  // what it hides can no longer be pressed once the player sees it going.
+  eng::Ref<eng::UIImage> cover(clips.cover);
+  const float coverAlpha = clips.cover ? clips.cover->color.a : 0;
+  auto setCover = [cover, coverAlpha](bool on, float fade) {
+    if (auto* c = cover.Get()) {
+      c->raycastTarget = on;
+      c->color.a = coverAlpha * fade;
+    }
+  };
   eng::AnimatorController c;
-  c.AddState("Hidden", 0).SetPose([target](float, float) { SetUniformScale(target, 0); });
-  auto& showing = c.AddState("Showing", clips.showLength).SetPose([target](float n, float) {
+  c.AddState("Hidden", 0).SetPose([target, setCover](float, float) {
+    SetUniformScale(target, 0);
+    setCover(false, 0);
+  });
+  auto& showing = c.AddState("Showing", clips.showLength).SetPose([target, setCover](float n, float) {
     SetUniformScale(target, n < 0.8f ? n / 0.8f * 1.08f : 1.08f - (n - 0.8f) / 0.2f * 0.08f);  // a small overshoot
+    setCover(true, n);
   });
   for (auto& e : clips.showEvents) showing.AddEvent(e.time, e.name, e.callback);
-  c.AddState(clips.shownStateName, 0).SetPose([target](float, float) { SetUniformScale(target, 1); });
-  auto& hiding = c.AddState("Hiding", clips.hideLength).SetPose([target](float n, float) { SetUniformScale(target, 1 - n); });
+  c.AddState(clips.shownStateName, 0).SetPose([target, setCover](float, float) {
+    SetUniformScale(target, 1);
+    setCover(true, 1);
+  });
+  auto& hiding = c.AddState("Hiding", clips.hideLength).SetPose([target, setCover](float n, float) {
+    SetUniformScale(target, 1 - n);
+    setCover(true, 1 - n);
+  });
   for (auto& e : clips.hideEvents) hiding.AddEvent(e.time, e.name, e.callback);
   c.SetDefaultState(clips.startShown ? clips.shownStateName : "Hidden");
   c.AddAnyStateTransition("Showing").OnTrigger(clips.onTrigger);
@@ -35,12 +55,14 @@ eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel,
   c.AddTransition("Showing", clips.shownStateName).AtExitTime();
   c.AddTransition("Hiding", "Hidden").AtExitTime();
   panel.localScale = clips.startShown ? eng::Vec2{1, 1} : eng::Vec2{0, 0};  // no frame of the wrong look
+  if (!clips.startShown) setCover(false, 0);
   return AttachUnscaledAnimator(holder, std::move(c));
 }
 
 eng::Animator* AddShowHideAnimator(eng::GameObject& holder, eng::GameObject& panel, const std::string& onTrigger,
-                                   const std::string& offTrigger, bool startShown) {
+                                   const std::string& offTrigger, bool startShown, eng::UIImage* cover) {
   PanelClips clips;
+  clips.cover = cover;
   clips.onTrigger = onTrigger;
   clips.offTrigger = offTrigger;
   clips.startShown = startShown;

@@ -26,9 +26,13 @@ struct PanelClips {
   float hideLength = 0.15f;
   std::vector<eng::AnimationEvent> showEvents;  ///< times within the show clip
   std::vector<eng::AnimationEvent> hideEvents;  ///< times within the hide clip
+  /// A shade over what lies behind the panel: it takes every press from the
+  /// first frame of the show to the end of the hide, and fades with the
+  /// panel (its colour's alpha is the shown one). It is not scaled.
+  eng::UIImage* cover = nullptr;
 };
 
-/// A panel shown and hidden by scale; states "Hidden", "Showing", "Shown" (or
+/// A panel shown and hidden by scale (and its cover, if any, by alpha); states "Hidden", "Showing", "Shown" (or
 /// `shownStateName`), "Hiding". The animator sits on `holder` (its events reach the holder's
 /// components) and scales `panel`, so the holder's own scale stays free for
 /// others to set.
@@ -36,7 +40,7 @@ eng::Animator* AddPanelAnimator(eng::GameObject& holder, eng::GameObject& panel,
 
 /// The same without events.
 eng::Animator* AddShowHideAnimator(eng::GameObject& holder, eng::GameObject& panel, const std::string& onTrigger,
-                                   const std::string& offTrigger, bool startShown);
+                                   const std::string& offTrigger, bool startShown, eng::UIImage* cover = nullptr);
 
 /// The notification banner: "NotiShow" plays "NotificationShow" for 2 s.
 eng::Animator* AddNotificationAnimator(eng::GameObject& banner);

@@ -57,10 +57,9 @@ void SelectMapManager::NowCheckingBack() {
 }
 
 ButtonChooseMap* SelectMapManager::FirstButton() const {
-  for (auto& o : world().objects())
-    if (o->activeInHierarchy())
-      if (auto* b = o->GetComponent<ButtonChooseMap>()) return b;
-  return nullptr;
+  // The offer outlives the map panel (BACK may have closed it): its buttons
+  // act on the maps whether or not the panel is still shown.
+  return world().FindObjectOfType<ButtonChooseMap>(/*includeInactive=*/true);
 }
 
 void SelectMapManager::ClickDiscount() {

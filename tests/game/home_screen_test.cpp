@@ -154,6 +154,34 @@ TEST_F(HomeScreen, TheDuelNeedsFiftyCoinsAndOnlyTheFirstVisitCounts) {
   EXPECT_EQ(TriggerCount(*home().ErrorCoins.Get(), "On"), 1);
 }
 
+// A panel's cover takes the presses behind it from the first frame of its
+// show, while the panel is still popping in: DAILY GIFT beside the start
+// panel is out of reach at once.
+TEST_F(HomeScreen, EveryPanelCoversTheScreenFromTheFirstFrameItComesIn) {
+  struct Case {
+    const char* open;
+    int coins;
+    const char* cover;
+  } cases[] = {{"btnDuel", 49, "ErrorCoinsShade"},  {"btnDuel", 500, "BlackMore"},
+               {"btnSettings", 500, "SettingsPanelShade"}, {"btnSpecial", 500, "SpecialPanelShade"},
+               {"btnDecorate", 500, "DecorationShade"},   {"btnCharacters", 500, "CharacterPanelShade"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.open) + " with " + std::to_string(c.coins));
+    world->LoadScene("Home");
+    RealSeconds(3);  // the curtain has lifted
+    if (probe.done) probe.done(false);
+    Frames(1);
+    ASSERT_TRUE(Within(HitAtCentreOf("btnDailyGift"), Object("btnDailyGift")));
+    ASSERT_TRUE(Within(HitAtCentreOf(c.open), Object(c.open)));
+    CoinManager::coin = c.coins;
+    const eng::Vec2 gift = Object("btnDailyGift")->GetComponent<eng::UIRect>()->screenRect().Center();
+    Tap(c.open);  // one frame: the panel has only begun to come in
+    auto hits = eng::UIRaycastAll(*world, gift);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().name, c.cover);
+  }
+}
+
 TEST_F(HomeScreen, TheDuelButtonWaitsForTheProbeAnAnswerOrATransportErrorEnablesIt) {
   for (bool transportError : {false, true}) {
     SCOPED_TRACE(transportError ? "transport error" : "answer");

@@ -183,6 +183,46 @@ TEST_F(MapPanel, DeclineClosesTheOfferAndTheCouponStays) {
   EXPECT_EQ(map(3).price, 1500);
 }
 
+// The coupon offer covers the map panel like every panel (BACK beside it
+// cannot be pressed), and LATER and USE still work when the map panel was
+// closed under it.
+TEST_F(MapPanel, TheCouponOfferCoversWhatLiesBehindAndItsButtonsWorkWhateverWasPressedBefore) {
+  Wallet(500);
+  Coupons(1);
+  RealSeconds(3);  // the curtain has lifted
+  ASSERT_TRUE(Within(HitAtCentreOf("btnBackMap"), Object("btnBackMap")));
+  Tap("btnUnlockMap2");  // 800: half is 400
+  for (const char* behind : {"btnBackMap", "btnUnlockMap1", "btnDailyGift"}) {
+    SCOPED_TRACE(behind);
+    eng::GameObject* hit = HitAtCentreOf(behind);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name, "DiscountOfferShade");
+  }
+  RealSeconds(0.5);
+  EXPECT_TRUE(Within(HitAtCentreOf("btnLater"), Object("btnLater")));
+
+  // BACK reached by other means (the back key's path): the map panel goes.
+  StartManager::Instance->clickbackMap();
+  RealSeconds(0.5);
+  ASSERT_FALSE(Object("MapPanel")->activeInHierarchy());
+  Tap("btnLater");
+  RealSeconds(0.5);
+  EXPECT_TRUE(offer().IsInState("Hidden"));
+  EXPECT_EQ(ButtonChooseMap::isMap, 0);
+  EXPECT_EQ(HitAtCentreOf("btnStartPlay"), Object("btnStartPlay"));
+
+  StartManager::Instance->clickPlay();
+  RealSeconds(0.5);
+  Tap("btnUnlockMap2");
+  StartManager::Instance->clickbackMap();
+  RealSeconds(0.5);
+  Tap("btnUseCoupon");
+  RealSeconds(0.5);
+  EXPECT_TRUE(offer().IsInState("Hidden"));
+  EXPECT_EQ(data().Discount2(), 0);
+  EXPECT_EQ(map(2).price, 400);
+}
+
 TEST_F(MapPanel, TappingAnotherLockAfterTheCouponResetsPricesAndTheCouponIsGone) {
   Wallet(800);
   Coupons(1);

@@ -139,10 +139,12 @@ CharacterSelectManager* BuildLevelCharacterShop(eng::World& w, eng::GameObject& 
   auto* manager = w.CreateObject("CharacterManager")->AddComponent<CharacterManager>();
 
   // A shade over the whole level, its top buttons included, takes every
-  // press behind the panel and scales with it.
+  // press behind the panel from the first frame of its show.
   auto* holder = MakeRect(w, &canvas, "CharacterSelect", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* shade = MakeImage(w, holder, "CharacterSelectShade", Anchor::Stretch(), {0, 0}, {0, 0}, kShade);
-  eng::UIImage* box = MakeBox(w, &shade->gameObject(), "panelCharacterSelect");
+  // The pop scales the panel in; the screen-ratio table scales the box.
+  auto* pop = MakeRect(w, &shade->gameObject(), "CharacterSelectPop", Anchor::Stretch(), {0, 0}, {0, 0});
+  eng::UIImage* box = MakeBox(w, pop, "panelCharacterSelect");
   box->gameObject().GetComponent<eng::UIRect>()->anchoredPosition = {0, -20};
   PanelClips clips;
   clips.onTrigger = "show";
@@ -160,7 +162,8 @@ CharacterSelectManager* BuildLevelCharacterShop(eng::World& w, eng::GameObject& 
   shop->LockAnimator = grid.locks;
   shop->StartAnimator = startAnimator;
   shop->BoosterAnimator = boosterAnimator;
-  shop->anim = AddPanelAnimator(*holder, shade->gameObject(), std::move(clips));
+  clips.cover = shade;
+  shop->anim = AddPanelAnimator(*holder, *pop, std::move(clips));
 
   auto* open = MakeLocalizedButton(w, &poseButtons, "btnCharacters", Anchor::At(0.5f, 1), {60, 310}, {260, 100},
                                    "shop_characters", palette::kGreen, 32);
@@ -178,7 +181,7 @@ CharacterSelectManager* BuildLevelCharacterShop(eng::World& w, eng::GameObject& 
 }
 
 CharacterSelectManagerUI* BuildHomeCharacterShop(eng::World& w, eng::GameObject& panels, eng::GameObject& startBox) {
-  // A shade that takes every touch behind the panel and scales with it.
+  // A shade that takes every touch behind the panel from the first frame of its show.
   auto* holder = MakeRect(w, &panels, "CharacterPanel", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* shade = MakeImage(w, holder, "CharacterPanelShade", Anchor::Stretch(), {0, 0}, {0, 0}, kShade);
   eng::UIImage* box = MakeBox(w, &shade->gameObject(), "panelCharacterSelect");
@@ -221,7 +224,8 @@ CharacterSelectManagerUI* BuildHomeCharacterShop(eng::World& w, eng::GameObject&
   shop->currentSkin = skin;
   shop->_loadingScript = &loading->gameObject();
   shop->txtCoinmain = coins;
-  shop->anim = AddPanelAnimator(*holder, shade->gameObject(), std::move(clips));
+  clips.cover = shade;
+  shop->anim = AddPanelAnimator(*holder, box->gameObject(), std::move(clips));
 
   WireOpenClose(*open, *body.close, *shop);
   eng::Ref<CharacterSelectManagerUI> s(shop);

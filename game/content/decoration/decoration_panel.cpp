@@ -178,7 +178,8 @@ DecorateManager* BuildDecorationPanel(eng::World& w, eng::GameObject& canvas, en
   clips.hideEvents = {{clips.hideLength, "ACheckMusic", [o = eng::Ref<DecorateOption>(option)] {
                          if (auto* p = o.Get()) p->ACheckMusic();
                        }}};
-  manager->Deco = AddPanelAnimator(*holder, shade->gameObject(), std::move(clips));
+  clips.cover = shade;
+  manager->Deco = AddPanelAnimator(*holder, *box, std::move(clips));
   manager->StartAnimator = &startPanel;
   manager->_decoOps = option;
   manager->_OptionControl = &options;

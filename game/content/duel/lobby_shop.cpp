@@ -146,7 +146,7 @@ void BuildLobbyCharacterShop(eng::World& w, eng::GameObject& canvas, eng::GameOb
     shop->_Character.push_back(t.record);
     shop->LockAnimator.push_back(t.lock);
   }
-  eng::Animator* anim = AddShowHideAnimator(*holder, shade->gameObject(), "show", "hide", false);
+  eng::Animator* anim = AddShowHideAnimator(*holder, box->gameObject(), "show", "hide", false, shade);
 
   std::vector<eng::Ref<eng::UIImage>> chooseImages;
   for (const Tile& t : tiles) chooseImages.emplace_back(t.choose->gameObject().GetComponent<eng::UIImage>());

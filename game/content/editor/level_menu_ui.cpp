@@ -92,6 +92,7 @@ void BuildEditorEntry(eng::World& w, eng::GameObject& mapBox, eng::GameObject& c
   }
   menu.EditorObj = e;
 
+  auto* shade = MakeImage(w, &canvas, "PanelBuyEditorShade", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0.55f));
   auto* holder = MakeRect(w, &canvas, "PanelBuyEditor", Anchor::At(0.5f, 0.5f), {0, 0}, {900, 420});
   auto* box = MakeImage(w, holder, "PanelBuyBox", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.12f, 0.14f, 0.22f, 0.97f));
   box->shape = eng::ImageShape::RoundedRectangle;
@@ -105,7 +106,7 @@ void BuildEditorEntry(eng::World& w, eng::GameObject& mapBox, eng::GameObject& c
                                     "common_close", palette::kRed, 48);
   buy->onClick.Subscribe([m = &menu] { m->BuyEditor(); }, &menu);
   close->onClick.Subscribe([m = &menu] { m->CancelBuyEditor(); }, &menu);
-  menu.PanelBuy = AddShowHideAnimator(*holder, *b, "On", "Off", false);
+  menu.PanelBuy = AddShowHideAnimator(*holder, *b, "On", "Off", false, shade);
 }
 
 }  // namespace content

@@ -54,6 +54,8 @@ FanJoystickUI BuildFanJoystick(eng::World& w, eng::GameObject& canvas) {
   auto* open = MakeLocalizedButton(w, &canvas, "btnJoyStick", Anchor::At(0, 1), {530, -80}, {220, 100}, "fan_button",
                                    palette::kOrange, 44);
   open->gameObject().SetActive(false);
+  // The buy panel shades the level and takes every press behind it while open.
+  auto* shade = MakeImage(w, &canvas, "JoyStickBuyShade", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0.55f));
   auto* panelHolder = MakeRect(w, &canvas, "JoyStickBuy", Anchor::At(0.5f, 0.5f), {0, 0}, {900, 560});
   auto* panel = MakeImage(w, panelHolder, "JoyStickBuyPanel", Anchor::Stretch(), {0, 0}, {0, 0},
                           eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
@@ -67,7 +69,7 @@ FanJoystickUI BuildFanJoystick(eng::World& w, eng::GameObject& canvas) {
                          "30,000", palette::kGreen, 48);
   auto* close = MakeButton(w, &panel->gameObject(), "btnCloseJoyStick", Anchor::At(1, 1), {-70, -70}, {100, 100}, "X",
                            palette::kRed, 52);
-  eng::Animator* anim = AddShowHideAnimator(*panelHolder, panel->gameObject(), "JoystickOn", "JoystickOff", false);
+  eng::Animator* anim = AddShowHideAnimator(*panelHolder, panel->gameObject(), "JoystickOn", "JoystickOff", false, shade);
 
   return {holder, &base->gameObject(), &lock->gameObject(), &timeBar->gameObject(), timeFill, open, buy, close, anim};
 }

@@ -45,7 +45,8 @@ Panel MakePanel(eng::World& w, eng::GameObject& canvas, const std::string& name,
   clips.onTrigger = on;
   clips.offTrigger = off;
   clips.showEvents = std::move(showEvents);
-  return {&body->gameObject(), AddPanelAnimator(*holder, cover->gameObject(), std::move(clips))};
+  clips.cover = cover;
+  return {&body->gameObject(), AddPanelAnimator(*holder, body->gameObject(), std::move(clips))};
 }
 
 eng::UIButton* ActionButton(eng::World& w, Panel& p, const std::string& name, const char* key, float x,

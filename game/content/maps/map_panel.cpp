@@ -101,6 +101,9 @@ ButtonChooseMap* AddMapButton(eng::World& w, eng::GameObject* list, int i, float
 }
 
 eng::Animator* BuildCouponOffer(eng::World& w, eng::GameObject& canvas, SelectMapManager& manager) {
+  // Like every panel, the offer shades the screen and takes every press
+  // behind it (the map panel's BACK included) until LATER or USE.
+  auto* shade = MakeImage(w, &canvas, "DiscountOfferShade", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0.55f));
   auto* holder = MakeRect(w, &canvas, "DiscountOffer", Anchor::At(0.5f, 0.5f), {0, 0}, {900, 420});
   auto* box = MakeImage(w, holder, "DiscountPanel", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.12f, 0.14f, 0.22f, 0.97f));
   box->shape = eng::ImageShape::RoundedRectangle;
@@ -131,6 +134,7 @@ eng::Animator* BuildCouponOffer(eng::World& w, eng::GameObject& canvas, SelectMa
   clips.onTrigger = "pauseon";
   clips.offTrigger = "pauseoff";
   clips.showEvents = {{0, "AcheckNumber", {}}};
+  clips.cover = shade;
   return AddPanelAnimator(*holder, box->gameObject(), std::move(clips));
 }
 

@@ -168,10 +168,12 @@ void BuildPropsPools(eng::World& w) {
 
 PropsSelectManager* BuildPropsShop(eng::World& w, eng::GameObject& canvas, eng::Animator* done) {
   // A shade over the whole level, its top buttons included, takes every
-  // press behind the panel and scales with it.
+  // press behind the panel from the first frame of its show.
   auto* holder = MakeRect(w, &canvas, "PropsSelect", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* shade = MakeImage(w, holder, "PropsSelectShade", Anchor::Stretch(), {0, 0}, {0, 0}, kShade);
-  auto* box = MakeImage(w, &shade->gameObject(), "panelPropsSelect", Anchor::At(0.5f, 0.5f), {0, 0}, kPanelSize,
+  // The pop scales the panel in; the screen-ratio table scales the box.
+  auto* pop = MakeRect(w, &shade->gameObject(), "PropsSelectPop", Anchor::Stretch(), {0, 0}, {0, 0});
+  auto* box = MakeImage(w, pop, "panelPropsSelect", Anchor::At(0.5f, 0.5f), {0, 0}, kPanelSize,
                         eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
@@ -202,7 +204,7 @@ PropsSelectManager* BuildPropsShop(eng::World& w, eng::GameObject& canvas, eng::
   }
   auto* close = MakeButton(w, &box->gameObject(), "btnCloseProps", Anchor::At(1, 1), {-80, -70}, {110, 110}, "X",
                            palette::kRed, 56);
-  shop->anim = AddShowHideAnimator(*holder, shade->gameObject(), "PropShow", "PropHide", false);
+  shop->anim = AddShowHideAnimator(*holder, *pop, "PropShow", "PropHide", false, shade);
 
   eng::Ref<PropsSelectManager> s(shop);
   close->onClick.Subscribe([s] {

@@ -83,10 +83,12 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
   const int columns = OptimiseMain::ColumnsFor(screen_fit::StoredScreenRatio());
   const eng::Vec2 panelSize{kCellSize.x * float(columns) + 2 * kSides, kHeader + kCellSize.y * kVisibleRows + kFooter};
   // A shade over the whole level, its top buttons included, takes every
-  // press behind the panel and scales with it.
+  // press behind the panel from the first frame of its show.
   auto* holder = MakeRect(w, &canvas, "VehicleSelect", Anchor::Stretch(), {0, 0}, {0, 0});
   auto* shade = MakeImage(w, holder, "VehicleSelectShade", Anchor::Stretch(), {0, 0}, {0, 0}, kShade);
-  auto* box = MakeImage(w, &shade->gameObject(), "panelVehicleSelect", Anchor::At(0.5f, 0.5f), {0, -20}, panelSize,
+  // The pop scales the panel in; the screen-ratio table scales the box.
+  auto* pop = MakeRect(w, &shade->gameObject(), "VehicleSelectPop", Anchor::Stretch(), {0, 0}, {0, 0});
+  auto* box = MakeImage(w, pop, "panelVehicleSelect", Anchor::At(0.5f, 0.5f), {0, -20}, panelSize,
                         eng::Color(0.10f, 0.12f, 0.20f, 0.96f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
@@ -116,7 +118,7 @@ VehicleSelectManager* BuildVehicleShop(eng::World& w, eng::GameObject& canvas, e
                                      "vehicle_on_foot", palette::kBlue, 40);
   auto* close = MakeButton(w, &box->gameObject(), "btnCloseVehicles", Anchor::At(1, 1), {-80, -70}, {110, 110}, "X",
                            palette::kRed, 56);
-  shop->anim = AddShowHideAnimator(*holder, shade->gameObject(), "show", "hide", false);
+  shop->anim = AddShowHideAnimator(*holder, *pop, "show", "hide", false, shade);
 
   // With the pose buttons: both belong to the try before its launch.
   auto* open = MakeLocalizedButton(w, &poseButtons, "btnVehicles", Anchor::At(0.5f, 1), {60, 200}, {260, 100},
