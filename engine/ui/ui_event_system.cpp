@@ -90,6 +90,13 @@ void UIEventSystem::PointerDown(const InputEvent& e) {
   st.drag = Ref<UIPointerHandler>(FindPointerHandler(top, UIHandlerKind::Drag));
   st.pressPosition = st.lastPosition = e.position;
   st.eligibleForClick = press != nullptr;
+  st.pressedRect = hits.front().screenRect;
+  if (press)
+    for (const UIHit& hit : hits)
+      if (hit.object == &press->gameObject()) {
+        st.pressedRect = hit.screenRect;
+        break;
+      }
   if (press) press->OnPointerDown(ev);
 }
 
@@ -127,7 +134,10 @@ void UIEventSystem::PointerUp(const InputEvent& e) {
   UIPointerEvent ev{e.pointerId, e.position, st.pressPosition, e.position - st.lastPosition, 0};
   if (UIPointerHandler* press = st.press.Get(); Live(press)) {
     press->OnPointerUp(ev);
-    if (st.eligibleForClick && Live(press) && TopHandler(world_, e.position, UIHandlerKind::Press) == press)
+    // Released where the control was pressed, or over it still: a panel
+    // that came in over it since does not take the click.
+    if (st.eligibleForClick && Live(press) &&
+        (st.pressedRect.Contains(e.position) || TopHandler(world_, e.position, UIHandlerKind::Press) == press))
       press->OnPointerClick(ev);
   }
   if (st.dragging && Live(st.drag.Get())) st.drag->OnEndDrag(ev);

@@ -6,6 +6,9 @@
 // than dragThreshold pixels becomes a drag when a drag handler is above the
 // element; if that is not the pressed control, the press is cancelled (its
 // up arrives, no click), so flicking a list does not press its buttons.
+// A press belongs to what the player saw under the pointer when pressing: a
+// release inside that control's place clicks it, even when something has
+// come on top of it meanwhile.
 #include <map>
 #include <string_view>
 #include <vector>
@@ -43,6 +46,7 @@ class UIEventSystem : public FrameSystem {
     Ref<UIPointerHandler> press;  // got the down; gets the up
     Ref<UIPointerHandler> drag;   // would take a drag
     Vec2 pressPosition, lastPosition;
+    Rect pressedRect;  // where the pressed control was, in pixels
     bool dragging = false;
     bool eligibleForClick = false;
   };
