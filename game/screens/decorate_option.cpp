@@ -36,6 +36,11 @@ void SetInteractable(const eng::Ref<eng::UIButton>& b, bool on) {
 
 int DecorateOption::Get(std::string_view key) const { return world().store().GetInt(key, 0); }
 
+int DecorateOption::Shown(std::string_view key, int count) const {
+  const int index = Get(key);
+  return index >= 0 && index < count ? index : 0;
+}
+
 void DecorateOption::CheckLists() const {
   const size_t n = listBG.size();
   if (listShape1.size() < n || listShape2.size() < n || listShape3.size() < n)
@@ -58,8 +63,11 @@ eng::Sequence DecorateOption::RefreshAtEndOfFrame() {
 }
 
 void DecorateOption::OnUpdate() {
-  const int shape = Get(stored_keys::GetShapeDeco), bg = Get(stored_keys::GetBGColor);
-  const int platform = Get(stored_keys::GetPlatformColor), music = Get(stored_keys::MusicStyle);
+  // The buttons step from the entry the player sees.
+  const int shape = Shown(stored_keys::GetShapeDeco, int(listShape.size()));
+  const int bg = Shown(stored_keys::GetBGColor, int(listBG.size()));
+  const int platform = Shown(stored_keys::GetPlatformColor, int(listPlatform.size()));
+  const int music = Shown(stored_keys::MusicStyle, decoration::kMusicStyles);
   SetInteractable(NextShapeBtn, shape < int(listShape.size()) - 1);
   SetInteractable(PrevShapeBtn, shape > 0);
   SetInteractable(NextBGBtn, bg < int(listBG.size()) - 1);
@@ -71,7 +79,7 @@ void DecorateOption::OnUpdate() {
 }
 
 bool DecorateOption::Step(std::string_view key, int delta, int count) {
-  const int index = Get(key);
+  const int index = Shown(key, count);
   if (delta > 0 && index >= count - 1) return false;
   if (delta < 0 && index <= 0) return false;
   StopLoopedEffect();
@@ -104,14 +112,14 @@ void DecorateOption::PrevPlatformColor() {
 void DecorateOption::NextMusic() {
   StopLoopedEffect();
   PlayClick(3);
-  world().store().SetInt(stored_keys::MusicStyle, Get(stored_keys::MusicStyle) + 1);
+  world().store().SetInt(stored_keys::MusicStyle, Shown(stored_keys::MusicStyle, decoration::kMusicStyles) + 1);
   world().store().Save();
   RefreshLabels();
 }
 void DecorateOption::PrevMusic() {
   StopLoopedEffect();
   PlayClick(3);
-  world().store().SetInt(stored_keys::MusicStyle, Get(stored_keys::MusicStyle) - 1);
+  world().store().SetInt(stored_keys::MusicStyle, Shown(stored_keys::MusicStyle, decoration::kMusicStyles) - 1);
   world().store().Save();
   RefreshLabels();
 }
@@ -140,10 +148,11 @@ void DecorateOption::RefreshPlatform() {
 }
 
 void DecorateOption::RefreshLabels() {
-  SetLabel(ShapeInfo, Get(stored_keys::GetShapeDeco));
-  SetLabel(BGInfo, Get(stored_keys::GetBGColor));
-  SetLabel(PlatformInfo, Get(stored_keys::GetPlatformColor));
-  SetLabel(MusicText, Get(stored_keys::MusicStyle));
+  // Each label numbers the entry its preview shows.
+  SetLabel(ShapeInfo, Shown(stored_keys::GetShapeDeco, int(listShape.size())));
+  SetLabel(BGInfo, Shown(stored_keys::GetBGColor, int(listBG.size())));
+  SetLabel(PlatformInfo, Shown(stored_keys::GetPlatformColor, int(listPlatform.size())));
+  SetLabel(MusicText, Shown(stored_keys::MusicStyle, decoration::kMusicStyles));
 }
 
 // Runs at once: the panel component is already switched off when its closing clip calls it.

@@ -51,6 +51,9 @@ class DecorateOption : public eng::Component {
 
  private:
   int Get(std::string_view key) const;
+  /// The entry a stored index shows: itself within the list, else entry 0
+  /// (a stored index beyond the list shows its first entry).
+  int Shown(std::string_view key, int count) const;
   /// One step of a list picker: false when already at the bound.
   bool Step(std::string_view key, int delta, int count);
   void RefreshShapes();

@@ -138,10 +138,34 @@ TEST_F(Decoration, AStoredIndexBeyondTheListsGivesTheFirstEntry) {
   world->LoadScene("Home");
   RealSeconds(1.2);
   EXPECT_EQ(world->mainCamera()->backgroundColor, decoration::ToColor(decoration::kBackgrounds[0]));
-  Open();
-  EXPECT_EQ(panel().BGInfo->text, "100");
   StartLevel();
   EXPECT_EQ(world->mainCamera()->backgroundColor, decoration::ToColor(decoration::kLevelBackgrounds[0]));
+}
+
+// A stored index out of range shows entry 0 in the preview: its label says
+// 1, as for entry 0, and the pickers step on from there.
+TEST_F(Decoration, AnIndexOutOfRangeIsLabelledAndSteppedAsTheEntryThePreviewShows) {
+  for (int stored : {-2, 1000001}) {
+    SCOPED_TRACE(stored);
+    for (const char* key : {"GetShapeDeco", "GetBGColor", "GetPlatformColor", "MusicStyle"}) store().SetInt(key, stored);
+    world->LoadScene("Home");
+    RealSeconds(1.2);
+    Open();
+    Frames(1);
+    DecorateOption& p = panel();
+    for (eng::UIText* label : {p.ShapeInfo.Get(), p.BGInfo.Get(), p.PlatformInfo.Get(), p.MusicText.Get()})
+      EXPECT_EQ(label->text, "1") << label->gameObject().name;
+    EXPECT_EQ(p.BGColor->color, decoration::ToColor(decoration::kBackgrounds[0]));
+    EXPECT_FALSE(p.PrevBGBtn->interactable);
+    EXPECT_TRUE(p.NextBGBtn->interactable);
+    EXPECT_FALSE(p.PrevMusicBtn->interactable);
+    Tap("btnNextBG");
+    Tap("btnNextMusic");
+    EXPECT_EQ(store().GetInt("GetBGColor"), 1);
+    EXPECT_EQ(store().GetInt("MusicStyle"), 1);
+    EXPECT_EQ(p.BGInfo->text, "2");
+    EXPECT_EQ(p.BGColor->color, decoration::ToColor(decoration::kBackgrounds[1]));
+  }
 }
 
 // Each block shape draws in its own style, and the block tint follows the
