@@ -11,6 +11,7 @@
 #include "game/progression/reward_ui_controller.h"
 #include "game/progression/timed_rewards.h"
 #include "game/progression/timed_rewards_interface.h"
+#include "game/screens/color_picker.h"
 #include "game/screens/home_scripts.h"
 #include "game/state/translate_phrase.h"
 
@@ -120,6 +121,7 @@ void BuildHomeRewards(eng::World& w, eng::GameObject& canvas, HomeScripts& home,
   eng::GameObject* mapCoin = w.Find("txtMapCoin");
   eng::UIText* coinTxt2 = mapCoin ? mapCoin->GetComponent<eng::UIText>() : nullptr;
   popup->coinTxt2 = coinTxt2;
+  popup->_ColorPicker = w.FindObjectOfType<ColorPicker>();
 
   auto* column = MakeRect(w, &canvas, "RewardColumn", Anchor::At(0, 0.45f), {190, 0}, {300, 620});
 

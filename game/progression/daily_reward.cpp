@@ -121,6 +121,7 @@ void DailyReward::disableButton() {
 void DailyReward::rewardClicked() {
   if (!claimable_) return;
   if (AdsController::IsRewardLoaded()) AllServicesControls::ShowRewardedAds();
+  StopLoopedEffect();  // the sound bank's looping player, before the click
   PlayClick(0);
   // Written before the pop-up's payment, whose flush makes both durable.
   world().store().SetString(keys::_timer, kStandby);

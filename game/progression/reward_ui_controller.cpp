@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
 #include "game/content/reward_tuning.h"
+#include "game/screens/color_picker.h"
 #include "game/screens/home_scripts.h"
 #include "game/screens/screen_sounds.h"
 #include "game/state/coin_manager.h"
@@ -58,6 +59,9 @@ void RewardUIController::Close() {
   Show(Pick2, true);
   HomeScripts::isClickBackKey = false;
   if (auto* t = CoinTxt.Get()) t->text = eng::FormatN0(int64_t(CoinManager::coin));
+  // A picker whose set-up has not run yet (the pop-up came first) shows now.
+  if (ColorPicker* picker = _ColorPicker.Get(); picker && ColorPicker::isshow == 0 && picker->gameObject().activeInHierarchy())
+    picker->StartShowNOW();
 }
 
 eng::Sequence RewardUIController::CRPlayRewardAnim(int rewardValue) {
@@ -102,6 +106,7 @@ eng::Sequence RewardUIController::CRPlayRewardAnim(int rewardValue) {
   // The coins were credited when the reward was given.
   co_await eng::WaitRealSeconds(tune::kPopupAfterCountSeconds);
   Show(congratsText, true);
+  StopLoopedEffect();
   PlayBankSet(&SoundBankClips::Gift, 2);
   if (animateReward) Trigger(reward, "Reward");
   co_await eng::WaitRealSeconds(tune::kPopupCongratsSeconds);

@@ -16,6 +16,8 @@ class GameObject;
 class UIText;
 }  // namespace eng
 
+class ColorPicker;
+
 class RewardUIController : public eng::Component {
  public:
   /// Raised when a reward animation starts, and when the pop-up closes.
@@ -33,6 +35,7 @@ class RewardUIController : public eng::Component {
   eng::Ref<eng::GameObject> Pick1, Pick2;  ///< Home buttons shown again on close.
   eng::Ref<eng::UIText> CoinTxt;
   eng::Ref<eng::UIText> coinTxt2;  ///< The home screen's second coin label.
+  eng::Ref<ColorPicker> _ColorPicker;  ///< Shown again on close if it has not been set up yet.
 
   /// Credits `rewardValue` coins and flushes at once, then plays the
   /// animation; while another one plays, this one follows it.

@@ -10,6 +10,8 @@
 #include "game/progression/timed_rewards.h"
 #include "game/progression/timed_rewards_interface.h"
 #include "game/progression/web_services_config.h"
+#include "game/screens/color_picker.h"
+#include "game/state/fx_sound.h"
 #include "game/state/data_manager.h"
 #include "game/state/stored_keys.h"
 #include "screens_fixture.h"
@@ -99,6 +101,38 @@ TEST_F(RewardsWorld, ThePopUpPaysAtOnceAndOnlyAnimatesTheCount) {
   ASSERT_TRUE(Until([&] { return !popup.gameObject().activeSelf(); }, 20));
   EXPECT_EQ(popup.queued(), 0u);
   EXPECT_EQ(CoinManager::coin, before + 85);
+}
+
+// The claim and the pop-up's congratulations stop the sound bank's looping
+// player; the close shows the colour picker when its set-up has not run.
+TEST_F(RewardsWorld, TheClaimAndTheCongratulationsStopTheLoopAndTheCloseShowsThePicker) {
+  Control("/control/clock?set=2026-03-10T10:00:00");
+  BootHome();
+  FXSound* bank = FXSound::instance;
+  ASSERT_TRUE(bank && bank->fxSound);
+  eng::AudioSource& fx = *bank->fxSound;
+  auto loopSomething = [&] {
+    fx.clip = bank->ChoosePose;
+    fx.loop = true;
+    fx.Play();
+    ASSERT_TRUE(fx.isPlaying());
+  };
+  loopSomething();
+  ASSERT_TRUE(Find<DailyReward>().claimable());
+  Button("btnDailyGift")->Click();
+  EXPECT_FALSE(fx.isPlaying());
+  EXPECT_FALSE(fx.loop);
+  EXPECT_EQ(fx.clip, bank->none);
+
+  auto& popup = Find<RewardUIController>();
+  loopSomething();  // a loop started while the box shakes
+  ASSERT_TRUE(Until([&] { return Object("txtCongrats") && Object("txtCongrats")->activeSelf(); }, 10));
+  EXPECT_FALSE(fx.isPlaying());
+  EXPECT_FALSE(fx.loop);
+
+  ColorPicker::isshow = 0;  // the picker has not been set up yet
+  ASSERT_TRUE(Until([&] { return !popup.gameObject().activeSelf(); }, 10));
+  EXPECT_EQ(ColorPicker::isshow, 1);
 }
 
 TEST_F(RewardsWorld, TheDailyGiftFollowsTheServersDate) {
