@@ -63,7 +63,9 @@ void GUIPvPManager::RefeshBtn() {
 void GUIPvPManager::ConfirmRedeemBtn() {
   auto* input = RedeemcodeInputField.Get();
   _redeemcode = input ? input->text() : std::string();
-  if (progression::ConfirmRedeemWithBanner(world().store(), NotiAnimator.Get(), _redeemcode).outcome ==
-      progression::RedeemOutcome::Paid)
-    ResetCoinInShop();
+  progression::ConfirmRedeemOnline(world().store(), NotiAnimator, _redeemcode,
+                                   [self = eng::Ref<GUIPvPManager>(this)](const progression::RedeemResult& r) {
+                                     if (GUIPvPManager* gui = self.Get(); gui && r.outcome == progression::RedeemOutcome::Paid)
+                                       gui->ResetCoinInShop();
+                                   });
 }

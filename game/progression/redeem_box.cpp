@@ -83,4 +83,22 @@ RedeemResult ConfirmRedeemWithBanner(eng::KeyValueStore& store, eng::Animator* n
   return result;
 }
 
+void ConfirmRedeemOnline(eng::KeyValueStore& store, eng::Ref<eng::Animator> notiAnimator, const std::string& input,
+                         std::function<void(const RedeemResult&)> done) {
+  RedeemCodeManager* manager = RedeemCodeManager::Instance.Get();
+  if (input.empty() || !manager || manager->getCurrentCode().empty()) {
+    done(ConfirmRedeemWithBanner(store, notiAnimator.Get(), input));
+    return;
+  }
+  // The store lives with the world, which outlives the manager's requests.
+  manager->CheckReachable([&store, notiAnimator, input, done = std::move(done)](bool answered) {
+    if (!answered) {
+      ShowNotification(notiAnimator.Get(), RedeemPhrase(RedeemOutcome::NoConnection));
+      done({RedeemOutcome::NoConnection});
+      return;
+    }
+    done(ConfirmRedeemWithBanner(store, notiAnimator.Get(), input));
+  });
+}
+
 }  // namespace progression

@@ -2,8 +2,11 @@
 // The confirm of a redeem box, shared by the level's and the duel lobby's.
 // Every code redeemed on this device is kept (upper-cased, comma-separated in
 // "isGetRedeem"), so no code pays twice, whatever the service republishes.
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/ref.h"
 
 namespace eng {
 class Animator;
@@ -41,5 +44,12 @@ RedeemResult ConfirmRedeem(eng::KeyValueStore& store, const std::string& input);
 /// sound, or the outcome's message. A correct code pays even while the banner
 /// is busy (silently then).
 RedeemResult ConfirmRedeemWithBanner(eng::KeyValueStore& store, eng::Animator* notiAnimator, const std::string& input);
+
+/// The redeem box's confirm: with a code fetched, the service is asked first
+/// whether it is still there; gone, the box says "No Internet Connection"
+/// as when it was never reached. Then ConfirmRedeemWithBanner; `done` gets
+/// the result (at once, or when the service has answered or given up).
+void ConfirmRedeemOnline(eng::KeyValueStore& store, eng::Ref<eng::Animator> notiAnimator, const std::string& input,
+                         std::function<void(const RedeemResult&)> done);
 
 }  // namespace progression

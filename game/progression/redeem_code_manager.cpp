@@ -48,6 +48,12 @@ void RedeemCodeManager::getCode() {
       this, progression::ServiceRequestOptions());
 }
 
+void RedeemCodeManager::CheckReachable(std::function<void(bool)> done) {
+  eng::HttpClient::Of(world()).Get(
+      _url, [done = std::move(done)](const eng::HttpResponse& r) { done(r.answered()); }, this,
+      progression::ServiceRequestOptions());
+}
+
 int RedeemCodeManager::getCurrentBonus() {
   std::string_view s = _currentBonus;
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

@@ -2,6 +2,7 @@
 // The current redeem code from the game's own redeem-code service, fetched
 // once per run after the connectivity probe. One per run: the first copy wins
 // and survives scene loads.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,4 +35,8 @@ class RedeemCodeManager : public eng::Component {
   int getCurrentBonus();
   /// The bonus when it is one the game pays: 1 up to the cap.
   std::optional<int> PayableBonus() const;
+  /// Asks the service whether it is still there (a redeem must not judge a
+  /// code against it once it has gone); `done` gets whether it answered. The
+  /// code fetched at the start stays the one checked.
+  void CheckReachable(std::function<void(bool answered)> done);
 };

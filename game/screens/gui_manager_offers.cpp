@@ -120,9 +120,11 @@ void GUIManager::CheckLange() {
 void GUIManager::ConfirmRedeemBtn() {
   auto* input = RedeemcodeInputField.Get();
   _redeemcode = input ? input->text() : std::string();
-  if (progression::ConfirmRedeemWithBanner(world().store(), NotiAnimator.Get(), _redeemcode).outcome !=
-      progression::RedeemOutcome::Paid)
-    return;
-  UpdateTextCoin();
-  if (auto* label = CheckShowCoin1::Instance.Get()) label->UpdateTextCoins();
+  progression::ConfirmRedeemOnline(world().store(), NotiAnimator, _redeemcode,
+                                   [self = eng::Ref<GUIManager>(this)](const progression::RedeemResult& r) {
+                                     GUIManager* gui = self.Get();
+                                     if (!gui || r.outcome != progression::RedeemOutcome::Paid) return;
+                                     gui->UpdateTextCoin();
+                                     if (auto* label = CheckShowCoin1::Instance.Get()) label->UpdateTextCoins();
+                                   });
 }

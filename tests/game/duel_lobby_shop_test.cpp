@@ -4,6 +4,10 @@
 // into the lobby's wallet label.
 #include "screens_fixture.h"
 
+#include <optional>
+
+#include "web_services_on_loopback.h"
+
 #include "engine/ui/ui_input_field.h"
 #include "game/content/characters/character_table.h"
 #include "game/content/duel/duel_settings.h"
@@ -16,18 +20,18 @@
 namespace {
 
 struct DuelLobbyShop : ScreensWorld {
-  progression::WebServicesConfig saved;
+  // Our own web services: a code set below replaces the one fetched, and a
+  // confirm finds the service still there.
+  std::optional<WebServicesOnLoopback> services;
   void SetUp() override {
+    services.emplace();
     ScreensWorld::SetUp();
-    saved = progression::WebServicesConfig::Current();
-    // Nothing answers here: a code below is the only one this run holds.
-    progression::WebServicesConfig::Current() = progression::WebServicesConfig::ForHost("http://127.0.0.1:1");
     game::CreateStateSingletons(*world);
     Frames(1);
   }
   void TearDown() override {
     ScreensWorld::TearDown();
-    progression::WebServicesConfig::Current() = saved;
+    services.reset();
   }
   void EnterLobby(int coins) {
     CoinManager::coin = coins;
@@ -101,7 +105,7 @@ TEST_F(DuelLobbyShop, BuysWithTheExactPriceAndWearsOnlyWhatIsOwned) {
 TEST_F(DuelLobbyShop, RedeemPaysIntoTheLobbyWalletOnce) {
   EnterLobby(1000);
   auto* manager = world->CreateObject("RedeemCodeManager")->AddComponent<RedeemCodeManager>();
-  Frames(1);
+  Frames(3);  // the probe and the fetch are over
   manager->_currentCode = "ABC";
   manager->_currentBonus = "500";
   OpenShop();

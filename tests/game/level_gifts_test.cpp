@@ -9,9 +9,11 @@
 #include "game/state/stored_keys.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "boosters_fixture.h"
+#include "web_services_on_loopback.h"
 
 namespace {
 
@@ -103,22 +105,21 @@ TEST_F(FreeCoinsGift, AGrantWithoutADrawPaysAFreshAmount) {
   EXPECT_EQ(CoinManager::coin, gift().CoinFinal);
 }
 
-// The pause panel's redeem box, with a code held as if fetched this run.
+// The pause panel's redeem box, with a code held as if fetched this run from
+// our own web services (which a confirm asks whether they are still there).
 struct LevelRedeemBox : BoosterLevel {
-  progression::WebServicesConfig saved;
+  std::optional<WebServicesOnLoopback> services;
   void SetUp() override {
     BoosterLevel::SetUp();
-    saved = progression::WebServicesConfig::Current();
-    // Nothing answers here: the code below is the only one this run holds.
-    progression::WebServicesConfig::Current() = progression::WebServicesConfig::ForHost("http://127.0.0.1:1");
+    services.emplace();
   }
   void TearDown() override {
+    services.reset();
     BoosterLevel::TearDown();
-    progression::WebServicesConfig::Current() = saved;
   }
   void HoldCode(const std::string& code, const std::string& bonus) {
     auto* manager = world->CreateObject("RedeemCodeManager")->AddComponent<RedeemCodeManager>();
-    Frames(1);
+    Frames(3);  // the probe and the fetch are over
     manager->_currentCode = code;
     manager->_currentBonus = bonus;
   }

@@ -210,6 +210,31 @@ TEST_F(Redeeming, NoCodeWithoutTheServiceForTheWholeRun) {
   EXPECT_EQ(Redeem("ABC").outcome, progression::RedeemOutcome::NoConnection);
 }
 
+// The service stopped after the code was fetched: a redeem says so, as when
+// it was never reached, and pays nothing; while it is up, the box pays.
+TEST_F(Redeeming, AfterTheServiceStoppedTheBoxSaysNoInternetConnection) {
+  StartRedeemCodeManager();
+  auto confirm = [&](const std::string& input) {
+    std::optional<progression::RedeemResult> result;
+    progression::ConfirmRedeemOnline(world->store(), nullptr, input,
+                                     [&](const progression::RedeemResult& r) { result = r; });
+    for (int i = 0; i < 64 * 20 && !result; ++i) Frames(1);
+    EXPECT_TRUE(result.has_value()) << input;
+    return result ? result->outcome : progression::RedeemOutcome::EnterCode;
+  };
+  using O = progression::RedeemOutcome;
+  EXPECT_EQ(confirm("XYZ"), O::UsedOrWrong);
+  services.reset();  // the server stops
+  for (const char* input : {"XYZ", "ABC"}) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(confirm(input), O::NoConnection);
+  }
+  EXPECT_EQ(confirm(""), O::EnterCode);
+  EXPECT_EQ(CoinManager::coin, 0);
+  EXPECT_EQ(world->store().GetString(stored_keys::isGetRedeem), "");
+  EXPECT_EQ(progression::RedeemPhrase(O::NoConnection), "No Internet Connection");
+}
+
 TEST(WorldTimeAnswers, FormatsOffsetsAndBrokenAnswers) {
   using progression::WorldTimeFormat;
   const progression::UtcMillis t0 = 1715089510000;  // 2024-05-07T13:45:10Z
