@@ -107,6 +107,16 @@ void PlayerControlManager::ShowBar(bool on) {
 
 bool PlayerControlManager::HasPlayer() const { return bool(playerMovement) || bool(vehiclesMovement); }
 
+PlayerMovement* PlayerControlManager::FanRagdoll() const {
+  // On a vehicle the fan flies its rider, a ragdoll like the one on foot;
+  // the last pose ragdoll kept beside it is hidden and never launched.
+  if (isVehicles) {
+    VehiclesMovement* v = vehiclesMovement.Get();
+    return v ? v->playerMovenent.Get() : nullptr;
+  }
+  return playerMovement.Get();
+}
+
 // --- spawning ----------------------------------------------------------------
 
 void PlayerControlManager::SpawnPlayer() {
@@ -320,7 +330,7 @@ void PlayerControlManager::OnUpdate() {
       Show(FillAmount, false);
       Show(JoyStickObj, false);
       if (auto* img = FillAmountIMG.Get()) img->fillAmount = 0;
-      if (auto* pm = playerMovement.Get()) {
+      if (auto* pm = FanRagdoll()) {
         pm->DisableVaneBamboo();
         if (auto* fan = pm->movement.Get()) fan->TurnOffScript();
       }
@@ -335,7 +345,7 @@ void PlayerControlManager::StartFanOnFirstInput() {
   eng::GameObject* stick = _joystick.Get();
   if (!stick || !stick->activeInHierarchy()) return;
   if (world().input.GetAxis("Horizontal") == 0 && world().input.GetAxis("Vertical") == 0) return;
-  PlayerMovement* pm = playerMovement.Get();
+  PlayerMovement* pm = FanRagdoll();
   MovementScript* fan = pm ? pm->movement.Get() : nullptr;
   if (!fan) return;
   fanStarted_ = true;

@@ -119,5 +119,7 @@ class PlayerControlManager : public eng::Component {
   eng::Sequence RetargetNextFrame();
   bool HasPlayer() const;
   void StartFanOnFirstInput();
+  /// The ragdoll the fan flies: the rider on a vehicle, else the pose's.
+  PlayerMovement* FanRagdoll() const;
   bool fanStarted_ = false;  ///< fan flight was switched on in this try
 };

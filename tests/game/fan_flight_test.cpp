@@ -8,6 +8,8 @@
 #include "engine/ui/on_screen_joystick.h"
 #include "game/play/fan/player_joystick_control.h"
 #include "game/play/ragdoll/movement_script.h"
+#include "game/play/vehicles/vehicle_shop.h"
+#include "game/play/vehicles/vehicles_movement.h"
 #include "round_fixture.h"
 
 namespace {
@@ -137,6 +139,34 @@ TEST_F(FanTimer, TheFirstInputOfAFlightStartsTheFanUntilItsTimeRunsOut) {
   Stick(-1);
   EXPECT_FALSE(fan()->enabled());
   Stick(0);
+}
+
+// On a vehicle the stick flies the rider, as it flies the ragdoll on foot:
+// the rider's fan comes on with the first push and lifts it.
+TEST_F(FanTimer, OnAVehicleTheStickFliesTheRider) {
+  world.store().SetInt("isBuyVanForever", 1);
+  pcm().RecheckVaneBamBoo();
+  world.FindObjectsOfType<VehiclesManager>().front()->ChangeVehicle(0);
+  Frames(2);
+  VehiclesMovement* vehicle = pcm().vehiclesMovement.Get();
+  ASSERT_NE(vehicle, nullptr);
+  PlayerMovement* rider = vehicle->playerMovenent.Get();
+  ASSERT_NE(rider, nullptr);
+  MovementScript* riderFan = rider->movement.Get();
+  ASSERT_NE(riderFan, nullptr);
+  Launch();
+  EXPECT_TRUE(pcm()._joystick->activeInHierarchy());
+  EXPECT_FALSE(riderFan->enabled());
+  world.input.SetAxisOverride("Vertical", 1);
+  Frames(1);
+  EXPECT_TRUE(PlayerControlManager::StartFlying);
+  EXPECT_TRUE(riderFan->enabled());
+  EXPECT_TRUE(rider->FanObj->activeSelf());
+  Frames(10);
+  EXPECT_NEAR(riderFan->v, 1, 1e-6);  // the rider reads the stick
+  EXPECT_GT(riderFan->rigi2d->velocity().y, 0);
+  world.input.SetAxisOverride("Vertical", 0);
+  Frames(1);
 }
 
 TEST_F(FanTimer, WithoutAVaneTheStickIsOffAndNothingStarts) {
