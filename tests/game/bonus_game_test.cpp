@@ -2,6 +2,8 @@
 // picks from the stored count, the prizes and when they are paid, the draw's
 // odds, a prize that ends the game, and the way out once no pick is left.
 #include "engine/core/random.h"
+#include "game/dialogues/player_dialogue.h"
+#include "game/state/fx_sound.h"
 #include "game/screens/bonus/mini_game_controller.h"
 #include "game/screens/bonus/mini_game_reward.h"
 #include "game/screens/bonus/treasure_hunt.h"
@@ -90,6 +92,41 @@ TEST_F(BonusGame, APrizeDrawsFromTheSmallerRangeOnTheLastPick) {
   store().SetInt("numOpen", 3);
   gui().ClickBonus();
   EXPECT_EQ(GUIManager::bonuscoins, 0);
+}
+
+// The closing's coin drop (its sound and the coin particles) follows the
+// prizes of the picks before the last one only: a prize won on the closing
+// pick is paid without it.
+TEST_F(BonusGame, TheClosingCoinDropFollowsOnlyTheEarlierPicksPrizes) {
+  struct Case {
+    std::vector<bool> prizes;  // per pick, in order; the last pick closes the game
+    bool coinDrop;
+  } cases[] = {{{false, false, true}, false}, {{true, false, false}, true}, {{false, true, true}, true},
+               {{false, false, false}, false}, {{true}, false}, {{false}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.prizes));
+    Panel();
+    const int drops = OneShots(std::string(FXSound::instance->CoinDrop->name()));
+    store().SetInt("numOpen", int(c.prizes.size()));
+    Open();
+    eng::GameObject* particles = PlayerDialogue::Instance ? PlayerDialogue::Instance->Coins.Get() : nullptr;
+    ASSERT_NE(particles, nullptr);
+    particles->SetActive(false);
+    const int before = CoinManager::coin;
+    int paid = 0;
+    for (bool prize : c.prizes) {
+      TreasureHunt_Slot::isReward = prize;
+      gui().ClickBonus();
+      paid += GUIManager::bonuscoins;
+      EXPECT_EQ(GUIManager::bonuscoins > 0, prize);
+      Frames(1);
+    }
+    ASSERT_TRUE(Until([this] { return !gui().CanvasBonus->activeSelf(); }, 3));
+    Frames(1);
+    EXPECT_EQ(CoinManager::coin, before + paid);  // every prize is paid all the same
+    EXPECT_EQ(OneShots(std::string(FXSound::instance->CoinDrop->name())) - drops, c.coinDrop ? 1 : 0);
+    EXPECT_EQ(particles->activeSelf(), c.coinDrop);
+  }
 }
 
 TEST_F(BonusGame, OneOpeningAfterALevelStartHasOnePickAndASecondOpeningOnlyAWayOut) {
