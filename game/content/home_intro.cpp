@@ -39,11 +39,14 @@ constexpr float kMinViewSize = 10;
 // The saw hangs in the sky like a moon; it keeps clear of the home screen's
 // corners: at most this much sky above it (a taller view shows more ground
 // instead, so it stays over the reward column) and, when it rises into the
-// top band of the colour picker's title, at least this share of the width
-// left of it.
+// top band of the colour picker's title, right of that title.
 constexpr float kSkyAboveSaw = 3.6f;
-constexpr float kPickerBand = 0.12f;    // of the view's height, from the top
-constexpr float kSawClearLeft = 0.21f;  // of the view's width, from the left
+constexpr float kPickerBand = 0.12f;  // of the view's height, from the top
+// Where the picker's title ends (it grows with the screen's height), with a
+// margin, in screen heights from the left edge.
+constexpr float kPickerTitleEnd = 0.355f;
+// Half the width of the game's title, centred at the top, in screen heights.
+constexpr float kGameTitleHalf = 0.437f;
 constexpr eng::Vec2 kGroundSize{100, 6};
 // The intro vehicles start this far left of the view, above the ground.
 constexpr eng::Vec2 kIntroVehicleStart{-4, 1.25f};
@@ -95,12 +98,25 @@ IntroView IntroViewFor(float aspect) {
   const float sawLeft = kSawGroup.x + at.saw.x - kSawRadius - kSawMargin;
   // Tall enough for the saw above the ground, wide enough for it left of the
   // centre; never closer than the level's own view.
-  v.orthographicSize = std::max({kMinViewSize, (sawTop - bottom) / 2, -sawLeft / wide});
-  const float size = v.orthographicSize, halfWidth = size * wide;
+  const float forHeight = (sawTop - bottom) / 2, forWidth = -sawLeft / wide;
+  float size = std::max({kMinViewSize, forHeight, forWidth});
+  // A view as wide as the saw needs (a narrow screen) keeps the saw at the
+  // left edge: it hangs below the picker's band, a little further out if
+  // need be; a view as tall as it needs has it at the top, right of the
+  // picker's title.
+  // Between the picker's title and the game's title there is room for the
+  // saw only on wide screens; elsewhere it too hangs at the left edge.
+  const float sawRightShifted = (kPickerTitleEnd + kSawRadius / size) / wide;
+  const bool roomAtTop = sawRightShifted <= 0.5f - kGameTitleHalf / wide + 0.01f;
+  const bool atLeftEdge = forWidth >= forHeight && forWidth >= kMinViewSize;
+  if ((atLeftEdge || !roomAtTop) && bottom + 2 * size - sawTop < kSkyAboveSaw)
+    size = (sawTop + kSkyAboveSaw - bottom) / 2;
+  v.orthographicSize = size;
+  const float halfWidth = size * wide;
   const float top = std::min(bottom + 2 * size, sawTop + kSkyAboveSaw);
   float centerX = 0;
   if (top - sawTop < kPickerBand * 2 * size)
-    centerX = std::min(0.0f, sawLeft + kSawMargin + halfWidth * (1 - 2 * kSawClearLeft));
+    centerX = std::min(0.0f, sawLeft + kSawMargin + halfWidth * (1 - 2 * kPickerTitleEnd / wide));
   v.center = {centerX, top - size};
   v.vehicleStartX = centerX - halfWidth + kIntroVehicleStart.x;
   return v;
