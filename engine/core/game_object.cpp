@@ -183,6 +183,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.object_ = this;
   if (c.hearsContacts()) ++contactListeners_;
   components_.push_back(std::move(component));
+  lookups_.clear();
   world_->OnComponentAdded(*this, c);
 }
 

@@ -89,16 +89,25 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    return static_cast<T*>(Find<T>().found);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&out](T* t) { out.push_back(t); });
     return out;
+  }
+  /// Calls fn(T*) for each component that is a T, in order, without building a list.
+  template <class T, class Fn>
+  void ForEachComponent(Fn&& fn) const {
+    const Lookup l = Find<T>();  // a copy: fn may ask this object for other kinds
+    if (!l.found) return;
+    if (!l.several) {
+      fn(static_cast<T*>(l.found));
+      return;
+    }
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (auto* t = dynamic_cast<T*>(components_[i].get())) fn(t);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -137,6 +146,36 @@ class GameObject {
     for (auto* child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> component);
+  /// One address per component class, to key the kept answers of GetComponent.
+  template <class T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct Lookup {
+    const void* type;
+    void* found;   // the first T*, or null
+    bool several;  // more than one component is a T
+  };
+  // Asked for many times a frame (the UI walk asks every object for several
+  // kinds): each answer is kept until a component is added or removed.
+  template <class T>
+  const Lookup& Find() const {
+    const void* type = TypeKey<T>();
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return l;
+    Lookup l{type, nullptr, false};
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (l.found) {
+          l.several = true;
+          break;
+        }
+        l.found = t;
+      }
+    lookups_.push_back(l);
+    return lookups_.back();
+  }
   void DetachFromParent();
   /// Its own active flag or its parent changed: every cached answer of
   /// activeInHierarchy() is out of date.
@@ -155,6 +194,7 @@ class GameObject {
   long serial_ = 0;        // creation order, for stable finds
   mutable long activeCacheVersion_ = -1;  // the world's hierarchy version activeCache_ holds for
   mutable bool activeCache_ = false;
+  mutable std::vector<Lookup> lookups_;  // GetComponent's answers since the components last changed
   int contactListeners_ = 0;  // components with hearsContacts(); never less than there are
   Lifetime lifetime_;
 };

@@ -294,7 +294,8 @@ void World::RemoveComponentNow(Component& comp) {
   if (it == cs.end()) return;
   if (comp.hearsContacts()) --comp.object_->contactListeners_;
   Unlist(comp);
-  cs.erase(it);
+  comp.object_->lookups_.clear();
+  cs.erase(it);  // frees comp
 }
 
 void World::FlushDestroyed() {

@@ -67,8 +67,9 @@ void Canvas::Draw(DrawList& list, const ViewTransform&) {
     std::optional<Rect> clip = state.clip;
     if (outer) clip = clip ? IntersectRects(*clip, *outer) : *outer;
     list.SetClip(clip);
-    for (auto* graphic : object.GetComponents<UIGraphic>())
+    object.ForEachComponent<UIGraphic>([&](UIGraphic* graphic) {
       if (graphic->enabled()) graphic->DrawUI(list, state);
+    });
   });
   list.SetClip(outer);
 }

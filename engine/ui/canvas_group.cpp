@@ -5,10 +5,12 @@
 namespace eng {
 
 bool GroupsAllowInteraction(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent())
-    for (auto* group : o->GetComponents<CanvasGroup>())
-      if (group->enabled() && !group->interactable) return false;
-  return true;
+  bool allow = true;
+  for (const GameObject* o = &object; o && allow; o = o->parent())
+    o->ForEachComponent<CanvasGroup>([&allow](CanvasGroup* group) {
+      if (group->enabled() && !group->interactable) allow = false;
+    });
+  return allow;
 }
 
 }  // namespace eng

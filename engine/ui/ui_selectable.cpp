@@ -30,9 +30,14 @@ Color UISelectable::CurrentTint() const {
 Color SelectableTintFor(const UIGraphic& graphic, const UISelectable* explicitSource) {
   if (explicitSource && explicitSource->enabled() && explicitSource->targetGraphic() == &graphic)
     return explicitSource->CurrentTint();
-  for (auto* selectable : graphic.gameObject().GetComponents<UISelectable>())
-    if (selectable->enabled() && selectable->targetGraphic() == &graphic) return selectable->CurrentTint();
-  return Color::White();
+  Color tint = Color::White();
+  bool found = false;
+  graphic.gameObject().ForEachComponent<UISelectable>([&](UISelectable* selectable) {
+    if (found || !selectable->enabled() || selectable->targetGraphic() != &graphic) return;
+    tint = selectable->CurrentTint();
+    found = true;
+  });
+  return tint;
 }
 
 }  // namespace eng

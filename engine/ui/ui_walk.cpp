@@ -33,12 +33,12 @@ struct Walker {
     state.screenRect = canvas.ScreenRectOf(state.frame);
     state.pixelsPerUnit =
         canvas.scaleFactor() * std::fmin(std::fabs(state.frame.scale.x), std::fabs(state.frame.scale.y));
-    for (auto* group : object.GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    object.ForEachComponent<CanvasGroup>([&state](CanvasGroup* group) {
+      if (!group->enabled()) return;
       state.alpha *= Clamp01(group->alpha);
       state.interactable = state.interactable && group->interactable;
       state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    }
+    });
     visit(object, state);
 
     UIWalkState childState = state;
