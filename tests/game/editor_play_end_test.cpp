@@ -53,14 +53,17 @@ TEST_F(EditorPlay, ABodyOutOfTheLevelCountsDownAndEndsWhileStillFalling) {
   LevelExtent* extent = LevelExtent::Instance.Get();
   ASSERT_NE(extent, nullptr);
   extent->right = pm->gameObject().position().x - 1;
+  // The end of the flight may take the ragdoll away: follow it by handle.
+  eng::Ref<PlayerMovement> ragdoll(pm);
+  auto flying = [&ragdoll] { return ragdoll && ragdoll->checking; };
   int frames = 0;
   bool countedWhileMoving = false;
-  while (pm->checking && frames < 64 * 5) {
+  while (flying() && frames < 64 * 5) {
     Frames(1);
     ++frames;
-    countedWhileMoving |= pm->checking && pm->timer < 2.9f && pm->rg2d->velocity().Length() > 2;
+    countedWhileMoving |= flying() && ragdoll->timer < 2.9f && ragdoll->rg2d->velocity().Length() > 2;
   }
-  EXPECT_FALSE(pm->checking) << "the flight never ended";
+  EXPECT_FALSE(flying()) << "the flight never ended";
   EXPECT_GT(frames, 64 * 3) << "the countdown runs first";
   EXPECT_TRUE(countedWhileMoving) << "out of the level, a moving body counts down too";
 }
