@@ -13,6 +13,7 @@ packages=(
   libpng-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev  # the render benchmark's yardstick
+  xvfb time      # the README's measurements of the idle window and of start-up
   clang libclang-rt-14-dev
 )
 
