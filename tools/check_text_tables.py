@@ -29,8 +29,9 @@ COLUMNS = 12
 # Translations may equal the English text only for names that are never translated.
 # Texts without any letter (numbers, symbols) are always allowed to match.
 # Add a text here only if it really stays untranslated, or is spelled alike in a language
-# (German and Portuguese "Bronze", German "Gold", Spanish "Tractor", German "Bus").
-SAME_AS_ENGLISH_ALLOWED = frozenset({"Bronze", "Gold", "Tractor", "Bus", "Skateboard"})
+# (German and Portuguese "Bronze", German "Gold", Spanish "Tractor", German "Bus";
+# the explosive's "TNT" is written so in most languages).
+SAME_AS_ENGLISH_ALLOWED = frozenset({"Bronze", "Gold", "Tractor", "Bus", "Skateboard", "TNT"})
 
 # The lobby decides whether the player is ready by comparing the ready label with the
 # translated "READYClicked", so the two ready labels must differ in every language.

@@ -5,8 +5,10 @@
 
 #include "engine/net/rooms_protocol.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_text.h"
 #include "game/duel/duel_rooms.h"
 #include "game/duel/lobby_main_panel.h"
+#include "game/state/localization_system.h"
 
 namespace {
 
@@ -76,6 +78,28 @@ TEST_F(DuelRoomList, MoreRoomsThanThePanelHoldsScrollToTheLast) {
     EXPECT_TRUE(shown("btnJoinRoom0"));
     EXPECT_TRUE(shown("btnJoinRoom1"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The room's title is the game's own and follows the chosen language; the
+// connection line keeps its fixed English lead before the client's state.
+TEST_F(DuelRoomList, TheRoomTitleFollowsTheChosenLanguage) {
+  world->store().SetInt("LanguageSave", int(Language::Japanese));
+  LocalizationSystem::SetCurrentLanguage();
+  LobbyMainPanel& lobby = EnterRoomList(0);
+  lobby.SetActivePanel("InsideRoomPanel");
+  Frames(2);
+  eng::GameObject* title = Object("txtRoomTitle");
+  eng::GameObject* status = Object("txtConnectionStatus");
+  const std::string titleText = title ? title->GetComponent<eng::UIText>()->text : "no title";
+  const std::string statusText = status ? status->GetComponent<eng::UIText>()->text : "no status";
+  world->store().SetInt("LanguageSave", int(Language::English));
+  LocalizationSystem::SetCurrentLanguage();
+  EXPECT_EQ(titleText, "ルーム");
+  EXPECT_EQ(statusText.rfind("    Connection Status: ", 0), 0u) << statusText;
 }
 
 }  // namespace

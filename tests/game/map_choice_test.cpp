@@ -10,6 +10,7 @@
 #include "game/screens/select_map_manager.h"
 #include "game/screens/start_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/localization_system.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -144,6 +145,31 @@ TEST_F(MapPanel, TheCouponOfferShowsTheCouponsOwnedWhenItOpens) {
   map(3).clickUnlock();
   RealSeconds(0.3);
   EXPECT_EQ(count(), "4");
+}
+
+// The offer's question and buttons are the game's own: they follow the language
+// the player chose, as the rest of the panel does.
+TEST_F(MapPanel, TheCouponOfferSpeaksTheChosenLanguage) {
+  world->store().SetInt("LanguageSave", int(Language::Japanese));
+  LocalizationSystem::SetCurrentLanguage();
+  world->LoadSceneNow("Home");
+  Frames(1);
+  StartManager::Instance->clickPlay();
+  Frames(2);
+  Wallet(600);
+  Coupons(1);
+  map(2).clickUnlock();
+  RealSeconds(0.3);
+  auto text = [this](const char* name) {
+    eng::GameObject* label = Object(name);
+    return label ? label->GetComponent<eng::UIText>()->text : std::string("no ") + name;
+  };
+  const std::string question = text("txtDiscount"), use = text("btnUseCouponLabel"), later = text("btnLaterLabel");
+  world->store().SetInt("LanguageSave", int(Language::English));
+  LocalizationSystem::SetCurrentLanguage();
+  EXPECT_EQ(question, "50%クーポンを使って、このマップを半額で解放しますか？");
+  EXPECT_EQ(use, "クーポンを使う");
+  EXPECT_EQ(later, "あとで");
 }
 
 TEST_F(MapPanel, NoOfferWithoutACouponOrBelowHalfThePrice) {

@@ -225,8 +225,8 @@ void BuildLobbyScene(eng::World& w) {
   auto* header = MakeImage(w, players, "RoomHeader", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kPanel);
   header->shape = eng::ImageShape::RoundedRectangle;
   header->cornerRadius = 40;
-  MakeLabel(w, &header->gameObject(), "txtRoomTitle", Anchor::At(0.5f, 1), {0, -70}, {1100, 90}, "ROOM", 60,
-            palette::kGold);
+  MakeLocalizedLabel(w, &header->gameObject(), "txtRoomTitle", Anchor::At(0.5f, 1), {0, -70}, {1100, 90}, "lobby_room", 60,
+                     palette::kGold);
   lobby->RoomStatusText = MakeLabel(w, &header->gameObject(), "txtRoomStatus", Anchor::At(0.5f, 1), {0, -150},
                                     {1100, 70}, "", 46);
   lobby->RoomStatusImage = MakeImage(w, &header->gameObject(), "RoomStatusImage", Anchor::At(0.5f, 1), {-420, -150},

@@ -14,6 +14,7 @@
 #include "game/content/editor/editor_templates.h"
 #include "game/content/editor/editor_tuning.h"
 #include "game/content/level_main.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/maps/map_builder.h"
 #include "game/content/scenes.h"
 #include "game/content/traps/trap_templates.h"
@@ -69,7 +70,7 @@ eng::UIInputField* MakeNameField(eng::World& w, eng::GameObject* parent) {
   field->characterLimit = 10;
   auto* text = MakeLabel(w, &bg->gameObject(), "LevelNameText", Anchor::Stretch(), {0, 0}, {0, 0}, "", 54,
                          eng::Color(0.1f, 0.1f, 0.1f, 1));
-  auto* hint = MakeLabel(w, &bg->gameObject(), "LevelNameHint", Anchor::Stretch(), {0, 0}, {0, 0}, "Level name", 48,
+  auto* hint = MakeLocalizedLabel(w, &bg->gameObject(), "LevelNameHint", Anchor::Stretch(), {0, 0}, {0, 0}, "editor_level_name", 48,
                          eng::Color(0.5f, 0.5f, 0.5f, 1));
   field->SetTextComponent(text);
   field->SetPlaceholder(hint);
@@ -78,7 +79,7 @@ eng::UIInputField* MakeNameField(eng::World& w, eng::GameObject* parent) {
 
 eng::UISlider* MakeSpeedSlider(eng::World& w, eng::GameObject* parent) {
   auto* group = MakeRect(w, parent, "SpeedGroup", Anchor::At(0.5f, 0.5f), {0, 120}, {520, 70});
-  MakeLabel(w, group, "SpeedLabel", Anchor::At(0, 0.5f), {-90, 0}, {160, 60}, "SPEED", 36);
+  MakeLocalizedLabel(w, group, "SpeedLabel", Anchor::At(0, 0.5f), {-90, 0}, {160, 60}, "editor_speed", 36);
   auto* track = MakeImage(w, group, "Speed", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.2f, 0.2f, 0.25f, 0.9f));
   auto* fill = MakeImage(w, &track->gameObject(), "SpeedFill", Anchor::Stretch(), {0, 0}, {0, 0}, palette::kGold);
   auto* handle = MakeImage(w, &track->gameObject(), "SpeedHandle", Anchor::At(0, 0.5f), {0, 0}, {40, 80},
@@ -155,9 +156,10 @@ void BuildMainCustomScene(eng::World& w) {
   int shown = 0;
   for (size_t i = 0; i < kPalette.size(); ++i) {
     items->_list.emplace_back(kPalette[i].templateName);
-    auto* b = MakeButton(w, &itemPanel->gameObject(), "ItemBtn" + std::to_string(i), Anchor::At(0.5f, 1),
-                         {float(shown % 2) * 300 - 150, -80 - float(shown / 2) * 130}, {280, 110},
-                         std::string(kPalette[i].label), palette::kBlue, 34);
+    const std::string key(kPalette[i].labelKey);
+    auto* b = MakeLocalizedButton(w, &itemPanel->gameObject(), "ItemBtn" + std::to_string(i), Anchor::At(0.5f, 1),
+                                  {float(shown % 2) * 300 - 150, -80 - float(shown / 2) * 130}, {280, 110},
+                                  key.c_str(), palette::kBlue, 34);
     int index = int(i);
     b->onClick.Subscribe([items, index] { items->CreateCustom(index); }, items);
     // Only the traps whose templates exist are offered.
@@ -168,14 +170,14 @@ void BuildMainCustomScene(eng::World& w) {
   // The button panel, top right.
   auto* buttons = MakeRect(w, canvas, "PanelButtons", Anchor::At(1, 1), {-200, -420}, {360, 560});
   gui->PanelButtons = AddEditorPanelAnimator(*buttons, "CustomPanelBtnsOn", "CustomPanelBtnsOff");
-  auto* bDraw = MakeButton(w, buttons, "btnDraw", Anchor::At(0.5f, 1), {0, -60}, {320, 100}, "DRAW", palette::kGreen, 38);
-  auto* bItems = MakeButton(w, buttons, "btnItems", Anchor::At(0.5f, 1), {0, -170}, {320, 100}, "ITEMS", palette::kBlue, 38);
-  auto* bSave = MakeButton(w, buttons, "btnSavePanel", Anchor::At(0.5f, 1), {0, -280}, {320, 100}, "SAVE", palette::kOrange, 38);
-  auto* bQuit = MakeButton(w, buttons, "btnSaveQuit", Anchor::At(0.5f, 1), {0, -390}, {320, 100}, "SAVE & QUIT", palette::kOrange, 34);
-  auto* bCancel = MakeButton(w, buttons, "btnCancel", Anchor::At(0.5f, 1), {0, -500}, {320, 100}, "CANCEL", palette::kRed, 38);
+  auto* bDraw = MakeLocalizedButton(w, buttons, "btnDraw", Anchor::At(0.5f, 1), {0, -60}, {320, 100}, "editor_draw", palette::kGreen, 38);
+  auto* bItems = MakeLocalizedButton(w, buttons, "btnItems", Anchor::At(0.5f, 1), {0, -170}, {320, 100}, "editor_items", palette::kBlue, 38);
+  auto* bSave = MakeLocalizedButton(w, buttons, "btnSavePanel", Anchor::At(0.5f, 1), {0, -280}, {320, 100}, "editor_save", palette::kOrange, 38);
+  auto* bQuit = MakeLocalizedButton(w, buttons, "btnSaveQuit", Anchor::At(0.5f, 1), {0, -390}, {320, 100}, "editor_save_and_exit", palette::kOrange, 34);
+  auto* bCancel = MakeLocalizedButton(w, buttons, "btnCancel", Anchor::At(0.5f, 1), {0, -500}, {320, 100}, "common_cancel", palette::kRed, 38);
   gui->editButton = &bSave->gameObject();
   gui->backButton = &bCancel->gameObject();
-  auto* drawing = MakeLabel(w, canvas, "ActiveBtn", Anchor::At(0.5f, 1), {0, -170}, {700, 80}, "DRAWING: drag to make a block", 40, palette::kGold);
+  auto* drawing = MakeLocalizedLabel(w, canvas, "ActiveBtn", Anchor::At(0.5f, 1), {0, -170}, {700, 80}, "editor_drawing_hint", 40, palette::kGold);
   drawing->gameObject().SetActive(false);
   draw->ActiveBtn = &drawing->gameObject();
   // While drawing is on the button turns gold and says so.
@@ -183,7 +185,7 @@ void BuildMainCustomScene(eng::World& w) {
   drawOn->shape = eng::ImageShape::RoundedRectangle;
   drawOn->cornerRadius = 30;
   drawOn->raycastTarget = false;
-  MakeLabel(w, &drawOn->gameObject(), "btnDrawOnLabel", Anchor::Stretch(), {0, 0}, {0, 0}, "DRAWING", 38,
+  MakeLocalizedLabel(w, &drawOn->gameObject(), "btnDrawOnLabel", Anchor::Stretch(), {0, 0}, {0, 0}, "editor_drawing", 38,
             eng::Color(0.1f, 0.1f, 0.1f, 1));
   auto* drawButton = bDraw->gameObject().AddComponent<DrawButton>();
   drawButton->items = items;
@@ -203,24 +205,25 @@ void BuildMainCustomScene(eng::World& w) {
                                            "CustomPanelToolsIdle");
   auto* toolBar = tools->gameObject().AddComponent<ToolControl>();
   const char* names[8] = {"btnDelete", "btnCopy", "btnFlipH", "btnFlipV", "btnRotate", "btnScale", "btnResize", "btnBack"};
-  const char* labels[8] = {"DELETE", "COPY", "FLIP H", "FLIP V", "ROTATE", "SCALE", "RESIZE", "BACK"};
+  const char* labels[8] = {"common_delete", "editor_copy", "editor_flip_horizontal", "editor_flip_vertical",
+                          "editor_rotate", "editor_scale", "editor_resize", "common_back"};
   eng::Ref<eng::UIButton>* slots[8] = {&toolBar->destroy, &toolBar->copy, &toolBar->flipH, &toolBar->flipV,
                                        &toolBar->rotate, &toolBar->scale, &toolBar->resize, &toolBar->back};
   for (int i = 0; i < 8; ++i) {
     eng::Color c = i == 0 ? palette::kRed : (i == 7 ? palette::kOrange : palette::kBlue);
-    *slots[i] = MakeButton(w, &tools->gameObject(), names[i], Anchor::At(0, 0.5f), {100 + float(i) * 185, 0},
+    *slots[i] = MakeLocalizedButton(w, &tools->gameObject(), names[i], Anchor::At(0, 0.5f), {100 + float(i) * 185, 0},
                            {170, 120}, labels[i], c, 30);
   }
   toolBar->speed = MakeSpeedSlider(w, &tools->gameObject());
   auto* confirm = MakeImage(w, canvas, "ConfirmDelete", Anchor::At(0.5f, 0.5f), {0, 0}, {800, 420}, kDialog);
-  MakeLabel(w, &confirm->gameObject(), "ConfirmText", Anchor::At(0.5f, 1), {0, -80}, {760, 90}, "Delete this item?", 50);
-  toolBar->ok = MakeButton(w, &confirm->gameObject(), "btnDeleteOk", Anchor::At(0.5f, 0), {-180, 90}, {300, 110}, "DELETE", palette::kRed, 40);
-  toolBar->no = MakeButton(w, &confirm->gameObject(), "btnDeleteNo", Anchor::At(0.5f, 0), {180, 90}, {300, 110}, "KEEP", palette::kGreen, 40);
+  MakeLocalizedLabel(w, &confirm->gameObject(), "ConfirmText", Anchor::At(0.5f, 1), {0, -80}, {760, 90}, "editor_delete_question", 50);
+  toolBar->ok = MakeLocalizedButton(w, &confirm->gameObject(), "btnDeleteOk", Anchor::At(0.5f, 0), {-180, 90}, {300, 110}, "common_delete", palette::kRed, 40);
+  toolBar->no = MakeLocalizedButton(w, &confirm->gameObject(), "btnDeleteNo", Anchor::At(0.5f, 0), {180, 90}, {300, 110}, "editor_keep", palette::kGreen, 40);
   auto* skipBox = MakeImage(w, &confirm->gameObject(), "DeleteSkip", Anchor::At(0.5f, 0.5f), {-250, 0}, {60, 60}, eng::Color::White());
   auto* tick = MakeImage(w, &skipBox->gameObject(), "DeleteSkipTick", Anchor::At(0.5f, 0.5f), {0, 0}, {40, 40}, palette::kGreen);
   auto* skip = skipBox->gameObject().AddComponent<eng::UIToggle>();
   skip->SetCheckmark(tick);
-  MakeLabel(w, &confirm->gameObject(), "DeleteSkipText", Anchor::At(0.5f, 0.5f), {-50, 0}, {320, 70}, "Do not ask again", 38);
+  MakeLocalizedLabel(w, &confirm->gameObject(), "DeleteSkipText", Anchor::At(0.5f, 0.5f), {-50, 0}, {320, 70}, "editor_dont_ask", 38);
   toolBar->skip = skip;
   toolBar->confirmationDelete = &confirm->gameObject();
   confirm->gameObject().SetActive(false);
@@ -230,11 +233,11 @@ void BuildMainCustomScene(eng::World& w) {
   gui->PanelEdit = AddEditorPanelAnimator(edit->gameObject(), "CustomPanelEditOn", "CustomPanelEditOff");
   manager->CustomizeInputField = MakeNameField(w, &edit->gameObject());
   manager->CustomizeInputField->onEndEdit.Subscribe([manager](const std::string&) { manager->SetNameLv(); }, manager);
-  auto* saveNew = MakeButton(w, &edit->gameObject(), "btnSaveNew", Anchor::At(0.5f, 0.5f), {0, -70}, {420, 110}, "SAVE", palette::kGreen, 44);
-  auto* save = MakeButton(w, &edit->gameObject(), "btnSave", Anchor::At(0.5f, 0.5f), {-220, -70}, {400, 110}, "SAVE", palette::kGreen, 44);
-  auto* saveAs = MakeButton(w, &edit->gameObject(), "btnSaveAsNew", Anchor::At(0.5f, 0.5f), {220, -70}, {400, 110}, "SAVE AS NEW", palette::kBlue, 40);
-  auto* close = MakeButton(w, &edit->gameObject(), "btnSaveClose", Anchor::At(0.5f, 0.5f), {0, -200}, {300, 90}, "CLOSE", palette::kRed, 36);
-  auto* failed = MakeLabel(w, &edit->gameObject(), "SaveFailed", Anchor::At(0.5f, 1), {0, -60}, {860, 70}, "The level could not be saved", 40, palette::kRed);
+  auto* saveNew = MakeLocalizedButton(w, &edit->gameObject(), "btnSaveNew", Anchor::At(0.5f, 0.5f), {0, -70}, {420, 110}, "editor_save", palette::kGreen, 44);
+  auto* save = MakeLocalizedButton(w, &edit->gameObject(), "btnSave", Anchor::At(0.5f, 0.5f), {-220, -70}, {400, 110}, "editor_save", palette::kGreen, 44);
+  auto* saveAs = MakeLocalizedButton(w, &edit->gameObject(), "btnSaveAsNew", Anchor::At(0.5f, 0.5f), {220, -70}, {400, 110}, "editor_save_as_new", palette::kBlue, 40);
+  auto* close = MakeLocalizedButton(w, &edit->gameObject(), "btnSaveClose", Anchor::At(0.5f, 0.5f), {0, -200}, {300, 90}, "common_close", palette::kRed, 36);
+  auto* failed = MakeLocalizedLabel(w, &edit->gameObject(), "SaveFailed", Anchor::At(0.5f, 1), {0, -60}, {860, 70}, "editor_save_failed", 40, palette::kRed);
   failed->gameObject().SetActive(false);
   gui->saveFailedNotice = &failed->gameObject();
   gui->saveNew = &saveNew->gameObject();
@@ -246,9 +249,9 @@ void BuildMainCustomScene(eng::World& w) {
   Wire(close, gui, &CustomizeGUI::ExitSaveMode);
   auto* play = MakeImage(w, canvas, "PanelPlay", Anchor::At(0.5f, 0.5f), {0, 0}, {800, 380}, kDialog);
   gui->PanelPlay = AddEditorPanelAnimator(play->gameObject(), "CustomPanelPlayOn", "CustomPanelPlayOff");
-  MakeLabel(w, &play->gameObject(), "SavedText", Anchor::At(0.5f, 1), {0, -70}, {760, 80}, "Level saved", 50, palette::kGold);
-  auto* test = MakeButton(w, &play->gameObject(), "btnTestPlay", Anchor::At(0.5f, 0.5f), {-170, -40}, {300, 110}, "PLAY", palette::kGreen, 44);
-  auto* back = MakeButton(w, &play->gameObject(), "btnPlayClose", Anchor::At(0.5f, 0.5f), {170, -40}, {300, 110}, "EDIT", palette::kBlue, 44);
+  MakeLocalizedLabel(w, &play->gameObject(), "SavedText", Anchor::At(0.5f, 1), {0, -70}, {760, 80}, "editor_saved", 50, palette::kGold);
+  auto* test = MakeLocalizedButton(w, &play->gameObject(), "btnTestPlay", Anchor::At(0.5f, 0.5f), {-170, -40}, {300, 110}, "common_play", palette::kGreen, 44);
+  auto* back = MakeLocalizedButton(w, &play->gameObject(), "btnPlayClose", Anchor::At(0.5f, 0.5f), {170, -40}, {300, 110}, "common_edit", palette::kBlue, 44);
   Wire(test, gui, &CustomizeGUI::StartCustomizeGame);
   Wire(back, gui, &CustomizeGUI::ExitPlayMode);
   if (playing) canvas->SetActive(false);

@@ -27,7 +27,7 @@ inline constexpr float kEarthDepth = 60;
 /// A palette item: a trap template and how the editor changes it.
 struct PaletteEntry {
   std::string_view templateName;
-  std::string_view label;
+  std::string_view labelKey;  ///< its button's caption in the "Localize" table
   eng::Vec2 size;  ///< the box the handles and the overlap test use, or the pick area of a thinner one
   bool canResize, canScale, canSpeed, weapon;
 };
@@ -35,12 +35,12 @@ struct PaletteEntry {
 /// The trap items, in button order. A button shows only once its template
 /// is registered.
 inline constexpr std::array<PaletteEntry, 6> kPalette{{
-    {"ShurikenThrower", "SHURIKEN", {1.2f, 1.2f}, false, true, false, true},
-    {"KnifeThrower", "KNIVES", {1.2f, 1.6f}, false, true, false, true},
-    {"SpikeLauncher", "SPIKES", {1.2f, 1.6f}, false, true, false, true},
-    {"BearTrap", "BEAR TRAP", {1.8f, 0.8f}, false, true, true, false},
-    {"Chain", "CHAIN", {0.6f, 3.0f}, false, true, false, false},
-    {"TNTItem", "TNT", {1.0f, 1.0f}, false, true, false, false},
+    {"ShurikenThrower", "editor_item_shuriken", {1.2f, 1.2f}, false, true, false, true},
+    {"KnifeThrower", "editor_item_knives", {1.2f, 1.6f}, false, true, false, true},
+    {"SpikeLauncher", "editor_item_spikes", {1.2f, 1.6f}, false, true, false, true},
+    {"BearTrap", "editor_item_bear_trap", {1.8f, 0.8f}, false, true, true, false},
+    {"Chain", "editor_item_chain", {0.6f, 3.0f}, false, true, false, false},
+    {"TNTItem", "editor_item_tnt", {1.0f, 1.0f}, false, true, false, false},
 }};
 
 }  // namespace content

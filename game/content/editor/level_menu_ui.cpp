@@ -36,9 +36,9 @@ LoadPart* BuildRow(eng::World& w, eng::GameObject& anchor, int index) {
   part->Line4 = MakeLabel(w, r, "Line4", Anchor::At(0, 1), {1000, -380}, {420, 80}, "", 60);
   part->Line4_1 = MakeLabel(w, r, "Line4_1", Anchor::At(0, 1), {1460, -380}, {420, 80}, "", 60);
   const std::string n = std::to_string(index);
-  auto* play = MakeButton(w, r, "btnPlayLevel" + n, Anchor::At(1, 0.5f), {-960, 0}, {360, 200}, "PLAY", palette::kGreen, 72);
-  auto* edit = MakeButton(w, r, "btnEditLevel" + n, Anchor::At(1, 0.5f), {-580, 0}, {360, 200}, "EDIT", palette::kBlue, 72);
-  auto* del = MakeButton(w, r, "btnDeleteLevel" + n, Anchor::At(1, 0.5f), {-200, 0}, {340, 200}, "DELETE", palette::kRed, 64);
+  auto* play = MakeLocalizedButton(w, r, "btnPlayLevel" + n, Anchor::At(1, 0.5f), {-960, 0}, {360, 200}, "common_play", palette::kGreen, 72);
+  auto* edit = MakeLocalizedButton(w, r, "btnEditLevel" + n, Anchor::At(1, 0.5f), {-580, 0}, {360, 200}, "common_edit", palette::kBlue, 72);
+  auto* del = MakeLocalizedButton(w, r, "btnDeleteLevel" + n, Anchor::At(1, 0.5f), {-200, 0}, {340, 200}, "common_delete", palette::kRed, 64);
   play->onClick.Subscribe([part] { part->OnClick(); }, part);
   edit->onClick.Subscribe([part] { part->OnClickEdit(); }, part);
   del->onClick.Subscribe([part] { part->DeleteFileScene(); }, part);
@@ -50,7 +50,7 @@ LoadPart* BuildRow(eng::World& w, eng::GameObject& anchor, int index) {
 void BuildLevelMenu(eng::World& w, eng::GameObject& canvas, CustomLevelMenu& menu) {
   auto* panel = MakeImage(w, &canvas, "CustomPanel", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.05f, 0.06f, 0.1f, 0.96f));
   eng::GameObject* p = &panel->gameObject();
-  MakeLabel(w, p, "CustomTitle", Anchor::At(0.5f, 1), {0, -70}, {1000, 100}, "MY LEVELS", 70, palette::kGold);
+  MakeLocalizedLabel(w, p, "CustomTitle", Anchor::At(0.5f, 1), {0, -70}, {1000, 100}, "editor_my_levels", 70, palette::kGold);
   for (int i = 0; i < kRows; ++i)
     menu.PointsToLoadPrefabs.push_back(MakeRect(w, p, "RowAnchor" + std::to_string(i), Anchor::At(0.5f, 1),
                                                 {0, -250 - float(i) * 215}, {1600, 210}));
@@ -62,8 +62,8 @@ void BuildLevelMenu(eng::World& w, eng::GameObject& canvas, CustomLevelMenu& men
   back->gameObject().SetActive(false);
   next->gameObject().SetActive(false);
   menu.NextBack = {&back->gameObject(), &next->gameObject()};
-  auto* create = MakeButton(w, p, "btnNewLevel", Anchor::At(1, 0), {-230, 90}, {380, 110}, "NEW LEVEL", palette::kGreen, 44);
-  auto* close = MakeButton(w, p, "btnCloseLevels", Anchor::At(1, 1), {-150, -70}, {220, 100}, "BACK", palette::kRed, 44);
+  auto* create = MakeLocalizedButton(w, p, "btnNewLevel", Anchor::At(1, 0), {-230, 90}, {380, 110}, "editor_new_level", palette::kGreen, 44);
+  auto* close = MakeLocalizedButton(w, p, "btnCloseLevels", Anchor::At(1, 1), {-150, -70}, {220, 100}, "common_back", palette::kRed, 44);
   back->onClick.Subscribe([m = &menu] { m->Back(); }, &menu);
   next->onClick.Subscribe([m = &menu] { m->Next(); }, &menu);
   create->onClick.Subscribe([m = &menu] { m->CreateNew(); }, &menu);

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "game/content/localized_ui_kit.h"
 #include "game/content/lock_animator.h"
 #include "game/content/maps/map_layouts.h"
 #include "game/content/panel_animations.h"
@@ -108,12 +109,12 @@ eng::Animator* BuildCouponOffer(eng::World& w, eng::GameObject& canvas, SelectMa
   auto* box = MakeImage(w, holder, "DiscountPanel", Anchor::Stretch(), {0, 0}, {0, 0}, eng::Color(0.12f, 0.14f, 0.22f, 0.97f));
   box->shape = eng::ImageShape::RoundedRectangle;
   box->cornerRadius = 36;
-  MakeLabel(w, &box->gameObject(), "txtDiscount", Anchor::At(0.5f, 0.72f), {0, 0}, {820, 160},
-            "Use a half-price coupon for this map?", 50, palette::kGold);
-  auto* use = MakeButton(w, &box->gameObject(), "btnUseCoupon", Anchor::At(0.5f, 0.25f), {-200, 0}, {320, 110},
-                         "USE", palette::kGreen, 48);
-  auto* later = MakeButton(w, &box->gameObject(), "btnLater", Anchor::At(0.5f, 0.25f), {200, 0}, {320, 110},
-                           "LATER", palette::kRed, 48);
+  MakeLocalizedLabel(w, &box->gameObject(), "txtDiscount", Anchor::At(0.5f, 0.72f), {0, 0}, {820, 160},
+                     "map_coupon_question", 50, palette::kGold);
+  auto* use = MakeLocalizedButton(w, &box->gameObject(), "btnUseCoupon", Anchor::At(0.5f, 0.25f), {-200, 0}, {320, 110},
+                                  "map_coupon_use", palette::kGreen, 48);
+  auto* later = MakeLocalizedButton(w, &box->gameObject(), "btnLater", Anchor::At(0.5f, 0.25f), {200, 0}, {320, 110},
+                                    "common_later", palette::kRed, 48);
   eng::Ref<SelectMapManager> m(&manager);
   use->onClick.Subscribe([m] { if (auto* p = m.Get()) p->ClickDiscount(); }, &manager);
   later->onClick.Subscribe([m] { if (auto* p = m.Get()) p->ClickLater(); }, &manager);

@@ -7,6 +7,7 @@
 #include "game/content/localized_ui_kit.h"
 #include "game/content/ui_kit.h"
 #include "game/play/maps/camera_effect_before_game.h"
+#include "game/state/translate_phrase.h"
 
 namespace content {
 
@@ -37,8 +38,9 @@ eng::Animator* AddDonePopAnimator(eng::GameObject& button) {
 
 CameraEffectBeforeGame* BuildMapPreview(eng::World& w, eng::GameObject& canvas, eng::Animator* startAnimator,
                                         eng::Animator* boosterAnimator) {
-  auto* zoomOut = MakeButton(w, &canvas, "btnZoomOut", Anchor::At(0, 1), {290, -80}, {220, 100}, "View",
-                             palette::kBlue, 44);
+  // The editor's round never renames it, so it starts in the chosen language.
+  auto* zoomOut = MakeButton(w, &canvas, "btnZoomOut", Anchor::At(0, 1), {290, -80}, {220, 100},
+                             TranslatePhrase("View"), palette::kBlue, 44);
   auto* done = MakeLocalizedButton(w, &canvas, "btnDone", Anchor::At(0.5f, 0), {0, 120}, {300, 110}, "preview_done",
                                    palette::kGreen, 50);
   done->gameObject().SetActive(false);
