@@ -151,7 +151,7 @@ void BuildMainCustomScene(eng::World& w) {
 
   // The palette, bottom left.
   // Tall enough for its three rows of buttons and no more: the level shows beside it.
-  auto* itemPanel = MakeImage(w, canvas, "PanelItem", Anchor::At(0, 0), {360, 275}, {640, 450}, palette::kPanel);
+  auto* itemPanel = MakeImage(w, canvas, "PanelItem", Anchor::At(0, 0), {360, 370}, {640, 450}, palette::kPanel);
   gui->PanelItem = AddEditorPanelAnimator(itemPanel->gameObject(), "CustomPanelOn", "CustomPanelOff");
   int shown = 0;
   for (size_t i = 0; i < kPalette.size(); ++i) {
