@@ -4,6 +4,17 @@
 #include "engine/ui/ui_rect.h"
 
 namespace content {
+namespace {
+// A child that fills its parent, moved by `shift`.
+eng::UIRect* FillParent(eng::GameObject& o, eng::Vec2 shift = {}) {
+  auto* r = o.AddComponent<eng::UIRect>();
+  r->anchorMin = {0, 0};
+  r->anchorMax = {1, 1};
+  r->sizeDelta = {0, 0};
+  r->anchoredPosition = shift;
+  return r;
+}
+}  // namespace
 
 TextOutline* AddTextOutline(eng::World& world, eng::UIText& label, float width, eng::Color color) {
   eng::GameObject& target = label.gameObject();
@@ -27,20 +38,13 @@ TextOutline* AddTextOutline(eng::World& world, eng::UIText& label, float width, 
   auto* outline = holder->AddComponent<TextOutline>();
   outline->label = &label;
   eng::GameObject* root = world.CreateObject(target.name + "Rim", holder);
-  auto* rootRect = root->AddComponent<eng::UIRect>();
-  rootRect->anchorMin = {0, 0};
-  rootRect->anchorMax = {1, 1};
-  rootRect->sizeDelta = {0, 0};
+  FillParent(*root);
   outline->rimRoot = root;
   const eng::Vec2 shifts[] = {{-width, 0}, {width, 0}, {0, -width}, {0, width},
                               {-width, -width}, {width, -width}, {-width, width}, {width, width}};
   for (eng::Vec2 shift : shifts) {
     eng::GameObject* o = world.CreateObject(target.name + "RimCopy", root);
-    auto* r = o->AddComponent<eng::UIRect>();
-    r->anchorMin = {0, 0};
-    r->anchorMax = {1, 1};
-    r->sizeDelta = {0, 0};
-    r->anchoredPosition = shift;
+    FillParent(*o, shift);
     auto* copy = o->AddComponent<eng::UIText>();
     copy->text = label.text;
     copy->fontSize = label.fontSize;
